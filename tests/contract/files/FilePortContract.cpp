@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "ContractEnvironment.hpp"
+
+namespace umbrix::contract {
+namespace {
+
+class FilePortContract : public ::testing::Test {
+protected:
+    std::unique_ptr<ContractEnvironment> env = makeEnvironment();
+    platform::FilePort& files = env->platform().files;
+    std::string folder = env->scratchFolder();
+};
+
+TEST_F(FilePortContract, WriteThroughThenReadGivesTheSameBytes) {
+    const std::string path = folder + "\\data.bin";
+    const std::string bytes("a\0b\r\nc\xFF", 7);
+    ASSERT_TRUE(files.writeFileThrough(path, bytes));
+    EXPECT_EQ(files.readFile(path), bytes);
+    EXPECT_TRUE(files.fileExists(path));
+    EXPECT_FALSE(files.directoryExists(path));
+    // CREATE_ALWAYS truncates a longer old file.
+    ASSERT_TRUE(files.writeFileThrough(path, "x"));
+    EXPECT_EQ(files.readFile(path), "x");
+}
+
+TEST_F(FilePortContract, PathsIgnoreLetterCase) {
+    ASSERT_TRUE(files.writeFileThrough(folder + "\\Mixed.INI", "1"));
+    EXPECT_EQ(files.readFile(folder + "\\mixed.ini"), "1");
+    EXPECT_TRUE(files.fileExists(folder + "\\MIXED.ini"));
+}
+
+TEST_F(FilePortContract, ReplaceSwapsInTheNewFileAndRemovesTheSource) {
+    const std::string target = folder + "\\QZ.ini";
+    const std::string temp = folder + "\\QZ.ini.tmp";
+    ASSERT_TRUE(files.writeFileThrough(target, "old"));
+    ASSERT_TRUE(files.writeFileThrough(temp, "new"));
+    ASSERT_TRUE(files.replaceFile(temp, target));
+    EXPECT_EQ(files.readFile(target), "new");
+    EXPECT_FALSE(files.fileExists(temp));
+    // Replacing onto a missing target creates it.
+    ASSERT_TRUE(files.writeFileThrough(temp, "again"));
+    ASSERT_TRUE(files.deleteFile(target));
+    ASSERT_TRUE(files.replaceFile(temp, target));
+    EXPECT_EQ(files.readFile(target), "again");
+}
+
+TEST_F(FilePortContract, MissingThingsFailWithTheirErrorCodes) {
+    EXPECT_EQ(files.readFile(folder + "\\absent.txt"), std::nullopt);
+    EXPECT_EQ(files.deleteFile(folder + "\\absent.txt").error, platform::errors::kFileNotFound);
+    EXPECT_EQ(files.replaceFile(folder + "\\absent.txt", folder + "\\b.txt").error, platform::errors::kFileNotFound);
+    EXPECT_EQ(files.writeFileThrough(folder + "\\no\\such\\folder.txt", "x").error, platform::errors::kPathNotFound);
+    EXPECT_EQ(files.createDirectory(folder + "\\a\\b").error, platform::errors::kPathNotFound);
+}
+
+TEST_F(FilePortContract, CreateDirectoryMakesOneLevelAndRefusesAnExistingOne) {
+    const std::string sub = folder + "\\QZ";
+    EXPECT_FALSE(files.directoryExists(sub));
+    ASSERT_TRUE(files.createDirectory(sub));
+    EXPECT_TRUE(files.directoryExists(sub));
+    EXPECT_FALSE(files.fileExists(sub));
+    EXPECT_EQ(files.createDirectory(sub).error, platform::errors::kAlreadyExists);
+}
+
+}  // namespace
+}  // namespace umbrix::contract
