@@ -1,0 +1,33 @@
+#include "app/ApplicationIdleHandler.hpp"
+
+#include "hotkeys/ActivationSequence.hpp"
+
+namespace umbrix::app {
+
+ApplicationIdleHandler::ApplicationIdleHandler(platform::WindowPort& windows, engine::PanicButton& panicButton,
+                                               std::function<platform::WindowId()> mainWindowHandle,
+                                               const settings::AppSelections& selections,
+                                               LastActiveWindow& lastActive)
+    : windows_(windows),
+      panicButton_(panicButton),
+      mainWindowHandle_(std::move(mainWindowHandle)),
+      selections_(selections),
+      lastActive_(lastActive) {}
+
+void ApplicationIdleHandler::ApplicationEvents1Idle() {
+    if (!attached_) return;
+    // MyHandle: the panic window's handle as the window answers it now (a theme change may have
+    // given it a new one).
+    const platform::WindowId panicWindow = panicButton_.panicWindowHandle();
+    if (!panicWindow || !windows_.isWindowVisible(panicWindow)) return;
+    const std::int32_t action = selections_.Action;
+    if (action != hotkeys::kHideActiveAction && action != hotkeys::kCloseActiveAction) return;
+
+    const platform::WindowId foreground = windows_.foregroundWindow();
+    const platform::WindowId mainWindow = mainWindowHandle_ ? mainWindowHandle_() : platform::WindowId{};
+    // No foreground window (one is being activated) is no window the user worked in.
+    if (!foreground || foreground == panicWindow || (mainWindow && foreground == mainWindow)) return;
+    lastActive_.LastActiveHandle = foreground;
+}
+
+}  // namespace umbrix::app
