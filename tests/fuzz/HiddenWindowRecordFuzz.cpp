@@ -1,5 +1,5 @@
 // The hidden-window record ("Hidden.dat"): any text read, written back and read again; and any
-// windows written and read back.
+// record the program could write, written and read back.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,20 +20,27 @@ Number take(const std::uint8_t*& at) {
     return value;
 }
 
-// Windows as the program records them, 21 bytes each: handle, process id, start time and whether
-// the start time could be read. Handle 0 names no window and is never recorded.
-std::vector<RecordedWindow> windowsFrom(const std::uint8_t* data, std::size_t size) {
-    std::vector<RecordedWindow> windows;
-    constexpr std::size_t kEach = 8 + 4 + 8 + 1;
-    for (const std::uint8_t* at = data; at + kEach <= data + size;) {
+// A record as the program writes it, from the bytes: the first 8 the active window (0: none), then
+// 25 bytes a window: handle, process id, start time, place in the stack, and which of the start
+// time and the place are known. Handle 0 names no window, and no window is recorded twice.
+HiddenWindowRecord recordFrom(const std::uint8_t* data, std::size_t size) {
+    HiddenWindowRecord record;
+    const std::uint8_t* at = data;
+    if (size >= 8) record.activeBeforeHide = platform::WindowId{take<std::uint64_t>(at)};
+    constexpr std::size_t kEach = 8 + 4 + 8 + 4 + 1;
+    while (at + kEach <= data + size) {
         const platform::WindowId window{take<std::uint64_t>(at)};
         const platform::ProcessId process{take<std::uint32_t>(at)};
         const auto startTime = take<std::uint64_t>(at);
-        const bool startTimeRead = take<std::uint8_t>(at) & 1;
-        if (window)
-            windows.push_back(RecordedWindow{window, process, startTimeRead ? std::optional(startTime) : std::nullopt});
+        const auto place = take<std::uint32_t>(at);
+        const std::uint8_t known = take<std::uint8_t>(at);
+        bool listed = false;
+        for (const RecordedWindow& recorded : record.windows) listed = listed || recorded.window == window;
+        if (!window || listed) continue;
+        record.windows.push_back(RecordedWindow{window, process, (known & 1) ? std::optional(startTime) : std::nullopt,
+                                                (known & 2) ? std::optional(place) : std::nullopt});
     }
-    return windows;
+    return record;
 }
 
 }  // namespace
@@ -41,12 +48,12 @@ std::vector<RecordedWindow> windowsFrom(const std::uint8_t* data, std::size_t si
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    const std::vector<RecordedWindow> read = parseHiddenWindowRecord(text);
+    const HiddenWindowRecord read = parseHiddenWindowRecord(text);
     const std::string written = formatHiddenWindowRecord(read);
     FUZZ_CHECK(parseHiddenWindowRecord(written) == read);
     FUZZ_CHECK(formatHiddenWindowRecord(parseHiddenWindowRecord(written)) == written);
 
-    const std::vector<RecordedWindow> windows = windowsFrom(data, size);
-    FUZZ_CHECK(parseHiddenWindowRecord(formatHiddenWindowRecord(windows)) == windows);
+    const HiddenWindowRecord record = recordFrom(data, size);
+    FUZZ_CHECK(parseHiddenWindowRecord(formatHiddenWindowRecord(record)) == record);
     return 0;
 }
