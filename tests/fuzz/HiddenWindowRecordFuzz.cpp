@@ -22,7 +22,8 @@ Number take(const std::uint8_t*& at) {
 
 // A record as the program writes it, from the bytes: the first 8 the active window (0: none), then
 // 25 bytes a window: handle, process id, start time, place in the stack, and which of the start
-// time and the place are known. Handle 0 names no window, and no window is recorded twice.
+// time, the place and a hide time are known (and whether the password guarded them). Handle 0 names no window, and no
+// window is recorded twice.
 HiddenWindowRecord recordFrom(const std::uint8_t* data, std::size_t size) {
     HiddenWindowRecord record;
     const std::uint8_t* at = data;
@@ -37,8 +38,11 @@ HiddenWindowRecord recordFrom(const std::uint8_t* data, std::size_t size) {
         bool listed = false;
         for (const RecordedWindow& recorded : record.windows) listed = listed || recorded.window == window;
         if (!window || listed) continue;
-        record.windows.push_back(RecordedWindow{window, process, (known & 1) ? std::optional(startTime) : std::nullopt,
-                                                (known & 2) ? std::optional(place) : std::nullopt});
+        record.windows.push_back(
+            RecordedWindow{window, process, (known & 1) ? std::optional(startTime) : std::nullopt,
+                           (known & 2) ? std::optional(place) : std::nullopt,
+                           (known & 4) ? std::optional(std::to_string(place) + " 12:00:00") : std::nullopt});
+        if (known & 8) record.hiddenUnderPassword = true;
     }
     return record;
 }

@@ -188,7 +188,7 @@ ActivationSequence::UnhideEnd ActivationSequence::guardedUnhide() {
     bool restoreAllowed = false;
     try {
         if (engine.state().hiddenWindows.empty()) return UnhideEnd::Finished;
-        if (!links_.options.requirePassword) {
+        if (!password::hiddenWindowsWaitForUnlock(/*windowsHidden=*/true, links_.options.requirePassword)) {
             restoreAllowed = true;
             engine.hiddenWindows().restoreWindows();
             return UnhideEnd::Finished;

@@ -30,7 +30,9 @@ ProgramRoot::ProgramRoot(platform::Platform ports, ErrorHook& errors)
       idleHandler_(
           ports.windows, engineLinks_, [this] { return engineLinks_.mainWindowHandle(); }, options_, lastActive_),
       hotkeyText_(ports.hotkeys, ports.text),
-      router_(ports.hotkeys, [&errors](std::exception_ptr error) { errors.handle("hotkey", error); }) {}
+      router_(ports.hotkeys, [&errors](std::exception_ptr error) { errors.handle("hotkey", error); }) {
+    hiddenWindowRecovery_.setPasswordGuard([this] { return passwordGuardsHiddenWindows(); });
+}
 
 ProgramRoot::~ProgramRoot() {
     ports_.tray.setEventSink(nullptr);
@@ -89,12 +91,9 @@ void ProgramRoot::createMainWindow(platform::ModelessWindowHost& windows) {
         .files = ports_.files,
         .welcomeDocumentPath = fileBesideExecutable(ports_.system.executablePath(), ui::kWelcomeDocumentName),
         .showHotkeySetupDialog = [this] { showHotkeySetupDialog(); },
-        .manageUnhidePassword =
-            [this] {
-                password::PasswordGate(ports_.dialogs, ports_.cursor, password_, passwordStore_, unlockPrompt_)
-                    .openSetPasswordDialog();
-            },
+        .manageUnhidePassword = [this] { manageUnhidePassword(); },
         .unlockHiddenWindows = [this] { return unlockHiddenWindows(); },
+        .unhideGuardChanged = [this] { unhideGuardChanged(); },
         // Whoever closes the window (its close box, an activation) goes on; a save that fails
         // is dropped here, with its line in the log.
         .writeSettings =
@@ -107,10 +106,12 @@ void ProgramRoot::createMainWindow(platform::ModelessWindowHost& windows) {
 }
 
 void ProgramRoot::showMainWindowUnlessSilent() {
-    if (mainWindow_ && !options_.startSilent) mainWindow_->show();
+    if (mainWindow_ && !options_.startSilent && mainWindowMayOpen()) mainWindow_->show();
 }
 
-bool ProgramRoot::mainWindowMayOpen() const { return !(hasHiddenWindows() && options_.requirePassword); }
+bool ProgramRoot::mainWindowMayOpen() const {
+    return !password::hiddenWindowsWaitForUnlock(hasHiddenWindows(), options_.requirePassword);
+}
 
 void ProgramRoot::openMainWindow() {
     if (mainWindow_ && mainWindowMayOpen()) mainWindow_->show();
@@ -124,6 +125,10 @@ void ProgramRoot::adoptLeftoverHiddenWindows() {
         return;
     }
     (void)hiddenWindowRecovery_.adoptLeftovers(engine_.state().hiddenWindows);
+    // Hidden under the password, they stay behind it whatever the settings file says now: a
+    // deleted or edited "QZ.ini" is no way around it. The box shows it, and turning it off
+    // asks for the password like any other way to them.
+    if (hiddenWindowRecovery_.adoptedUnderPassword()) options_.requirePassword = true;
     // The record now matches the list: a stale one (windows shown or closed meanwhile) goes.
     recordHiddenWindows();
 }
@@ -275,11 +280,29 @@ bool ProgramRoot::passwordGuardsHiddenWindows() const {
 }
 
 bool ProgramRoot::unlockHiddenWindows() {
-    if (!passwordGuardsHiddenWindows()) return true;
+    if (!hasHiddenWindows() || !passwordGuardsHiddenWindows()) return true;
     const password::UnlockAnswer answer = unlockPrompt_.askToUnlock();
     // A prompt already open belongs to the dispatch that showed it; this one is not kept.
     if (answer != password::UnlockAnswer::PromptOpen) unlockPrompt_.discard();
     return answer == password::UnlockAnswer::Unlocked;
+}
+
+void ProgramRoot::manageUnhidePassword() {
+    const bool hadPassword = password_.isSet();
+    password::PasswordGate(ports_.dialogs, ports_.cursor, password_, passwordStore_, unlockPrompt_)
+        .openSetPasswordDialog();
+    // A first password is meant to guard something: the box is ticked with it (and, like any
+    // other way of turning it off, unticking it asks for that password while windows are hidden).
+    if (!hadPassword && password_.isSet()) {
+        options_.requirePassword = true;
+        unhideGuardChanged();
+    }
+}
+
+void ProgramRoot::unhideGuardChanged() {
+    // Windows hidden already are recorded under the guard as it is now, so a kill right after
+    // leaves them behind it too.
+    if (hasHiddenWindows()) errors_.run("record the hidden windows", [this] { recordHiddenWindows(); });
 }
 
 bool ProgramRoot::showHiddenWindowsBeforeExit() { return engine_.hiddenWindows().showEveryHiddenWindow(); }

@@ -64,11 +64,12 @@ public:
     void loadMainWindowState();
     // The main window, over what the load has read; hidden until shown.
     void createMainWindow(platform::ModelessWindowHost& windows);
-    // The start shows the main window unless it is silent.
+    // The start shows the main window unless it is silent or the main window may not open.
     void showMainWindowUnlessSilent();
-    // "&Open main window": enabled unless windows are hidden while "Require passwords to unhide
-    // windows" is checked. The tray icon's double-click follows the same rule, so neither is a
-    // way to the hidden-window page around the password.
+    // Whether the main window may open: not while hidden windows wait for the unlock prompt
+    // (password::hiddenWindowsWaitForUnlock, the rule the unhide key follows). The start, the
+    // tray's double-click and "&Open main window", and the panic menu's "Open main window" all
+    // ask this, so none is a way to the hidden-window page around the password.
     bool mainWindowMayOpen() const;
     void openMainWindow();
     // The windows an earlier run left hidden (killed before it could show them) go back into
@@ -122,9 +123,15 @@ public:
 
     // "UsePW" is on and a password is set: hidden windows come back only through the prompt.
     bool passwordGuardsHiddenWindows() const;
-    // Before hidden windows are shown other than by the unhide hotkey: while the password guards
-    // them, the unlock prompt asks for it. True when they may be shown.
+    // Before hidden windows are shown or closed other than by the unhide hotkey, and before
+    // "UsePW" is turned off: while the password guards hidden windows, the unlock prompt asks for
+    // it. True when the way may go on (always with no window hidden).
     bool unlockHiddenWindows();
+    // "Manage...": the set-password dialog behind its gate; the first password set ticks
+    // "Require passwords to unhide windows".
+    void manageUnhidePassword();
+    // "UsePW" or the password changed: the record of hidden windows follows.
+    void unhideGuardChanged();
     // "&Close Umbrix" with windows hidden: shows them again, keeping the list.
     bool showHiddenWindowsBeforeExit();
     bool hasHiddenWindows() const;

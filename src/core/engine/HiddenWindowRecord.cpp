@@ -12,6 +12,8 @@ constexpr std::string_view kHeader = "Umbrix hidden windows 1\n";
 // Words that no handle text begins with, so the first reader skips these lines.
 constexpr std::string_view kPlace = "place ";
 constexpr std::string_view kActive = "active ";
+constexpr std::string_view kTime = "time ";
+constexpr std::string_view kGuarded = "guarded";
 
 template <class Number>
 bool readNumber(std::string_view text, Number& value) {
@@ -27,7 +29,7 @@ std::optional<RecordedWindow> parseWindowLine(std::string_view line) {
     const std::size_t second = rest.find(' ');
     std::uint32_t process = 0;
     if (!window || !readNumber(rest.substr(0, second), process)) return std::nullopt;
-    RecordedWindow recorded{window, platform::ProcessId{process}, std::nullopt, std::nullopt};
+    RecordedWindow recorded{window, platform::ProcessId{process}, std::nullopt, std::nullopt, std::nullopt};
     if (second == std::string_view::npos) return recorded;
     const std::string_view start = rest.substr(second + 1);
     if (start == "-") return recorded;
@@ -52,6 +54,27 @@ void readPlace(std::string_view line, std::vector<RecordedWindow>& windows) {
     }
 }
 
+// "time <handle> <text>": given to the first window of that handle without one.
+void readTime(std::string_view line, std::vector<RecordedWindow>& windows) {
+    const std::size_t space = line.find(' ');
+    if (space == std::string_view::npos) return;
+    const platform::WindowId window = windowFromHandleText(line.substr(0, space));
+    if (!window) return;
+    for (RecordedWindow& recorded : windows) {
+        if (recorded.window == window && !recorded.hideTime) {
+            recorded.hideTime = std::string(line.substr(space + 1));
+            return;
+        }
+    }
+}
+
+// A time text stays on its one line.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    return text;
+}
+
 }  // namespace
 
 std::string formatHiddenWindowRecord(const HiddenWindowRecord& record) {
@@ -65,7 +88,12 @@ std::string formatHiddenWindowRecord(const HiddenWindowRecord& record) {
             text +=
                 std::string(kPlace) + handleText(recorded.window) + " " + std::to_string(*recorded.stackPlace) + "\n";
     }
+    for (const RecordedWindow& recorded : record.windows) {
+        if (recorded.hideTime)
+            text += std::string(kTime) + handleText(recorded.window) + " " + oneLine(*recorded.hideTime) + "\n";
+    }
     if (record.activeBeforeHide) text += std::string(kActive) + handleText(record.activeBeforeHide) + "\n";
+    if (record.hiddenUnderPassword) text += std::string(kGuarded) + "\n";
     return text;
 }
 
@@ -79,6 +107,10 @@ HiddenWindowRecord parseHiddenWindowRecord(std::string_view text) {
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         if (line.starts_with(kPlace)) {
             readPlace(line.substr(kPlace.size()), record.windows);
+        } else if (line.starts_with(kTime)) {
+            readTime(line.substr(kTime.size()), record.windows);
+        } else if (line == kGuarded) {
+            record.hiddenUnderPassword = true;
         } else if (line.starts_with(kActive)) {
             if (const platform::WindowId window = windowFromHandleText(line.substr(kActive.size())))
                 record.activeBeforeHide = window;

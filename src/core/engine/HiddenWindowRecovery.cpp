@@ -39,19 +39,21 @@ platform::IoResult HiddenWindowRecovery::write(const HiddenWindowList& hidden,
         if (startTime == startTimes.end())
             startTime = startTimes.emplace(process->value, processes_.processStartTime(*process)).first;
         written.insert(window.value);
-        windows.push_back(RecordedWindow{window, *process, startTime->second, entry.stackPlace});
+        windows.push_back(RecordedWindow{window, *process, startTime->second, entry.stackPlace, entry.timeText});
     };
     // A listed window on the screen that no way back has shown is still held: its hide waits for
     // a program that does not answer, or its program has just shown it and the guard is about to
     // hide it again.
     for (const HiddenWindowEntry& entry : hidden.entries()) add(entry, /*hiddenOnly=*/entry.shownBack);
     for (const HiddenWindowEntry& entry : aboutToHide) add(entry, /*hiddenOnly=*/false);
+    bool heldWritten = false;
     for (const RecordedWindow& recorded : held_.windows) {
         if (written.count(recorded.window.value) ||
             !stillHiddenBy(recorded.window, Owner{recorded.process, recorded.startTime}))
             continue;
         written.insert(recorded.window.value);
         windows.push_back(recorded);
+        heldWritten = true;
     }
     if (windows.empty()) {
         if (!files_.fileExists(path_)) return {};
@@ -61,10 +63,13 @@ platform::IoResult HiddenWindowRecovery::write(const HiddenWindowList& hidden,
     // counts only when this run has none.
     record.activeBeforeHide = hidden.activeBeforeHide ? hidden.activeBeforeHide : held_.activeBeforeHide;
     if (record.activeBeforeHide && !windows_.isWindow(record.activeBeforeHide)) record.activeBeforeHide = {};
+    // An earlier run's windows keep the guard they were hidden under.
+    record.hiddenUnderPassword = (passwordGuards_ && passwordGuards_()) || (heldWritten && held_.hiddenUnderPassword);
     return writeFileAtomically(files_, path_, formatHiddenWindowRecord(record));
 }
 
 int HiddenWindowRecovery::adoptLeftovers(HiddenWindowList& hidden) {
+    adoptedUnderPassword_ = false;
     const std::optional<std::string> bytes = files_.readFile(path_);
     if (!bytes) return 0;
     int adopted = 0;
@@ -77,11 +82,13 @@ int HiddenWindowRecovery::adoptLeftovers(HiddenWindowList& hidden) {
         bool listed = false;
         for (const HiddenWindowEntry& entry : hidden.entries()) listed = listed || entry.handleText == text;
         if (listed) continue;
-        HiddenWindowEntry entry{text, windows_.windowText(recorded.window), dateAndTimeText(clock_)};
+        HiddenWindowEntry entry{text, windows_.windowText(recorded.window),
+                                recorded.hideTime ? *recorded.hideTime : dateAndTimeText(clock_)};
         entry.stackPlace = recorded.stackPlace;
         hidden.append(std::move(entry));
         ++adopted;
     }
+    adoptedUnderPassword_ = adopted > 0 && record.hiddenUnderPassword;
     return adopted;
 }
 

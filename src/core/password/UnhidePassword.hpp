@@ -11,6 +11,14 @@
 
 namespace umbrix::password {
 
+// The one rule of the hidden windows and the password, asked by every way to them: while
+// "Require passwords to unhide windows" ("UsePW") is on, hidden windows wait behind the unlock
+// prompt, whether a password is set or not (with none set, the prompt takes only the empty
+// text). Then the unhide key asks for the password, and the main window, whose hidden-window
+// page would be a way around the prompt, stays closed: at a start, from the tray's double-click
+// and "&Open main window", from the panic menu's "Open main window".
+constexpr bool hiddenWindowsWaitForUnlock(bool windowsHidden, bool usePassword) { return windowsHidden && usePassword; }
+
 class UnhidePassword {
 public:
     explicit UnhidePassword(platform::CryptoPort& crypto) : crypto_(crypto) {}
@@ -19,9 +27,12 @@ public:
 
     // ThePassWord is not empty.
     bool isSet() const { return hash_.has_value(); }
-    // With "UsePW" on (`usePassword`) and a password set, hidden windows come back only
-    // through the unlock prompt: no other way of showing them may pass it by.
-    bool guardsHiddenWindows(bool usePassword) const { return usePassword && isSet(); }
+    // Hidden windows wait for the unlock prompt (above) and a password is set: no other way of
+    // showing or closing them, nor of turning "UsePW" off, may pass the prompt by. With none set
+    // the prompt could only take the empty text, so those ways do not ask it.
+    bool guardsHiddenWindows(bool usePassword) const {
+        return hiddenWindowsWaitForUnlock(/*windowsHidden=*/true, usePassword) && isSet();
+    }
     // The candidate is the current password: exact, case-sensitive, blanks included. With no
     // password set only the empty text is.
     bool verify(std::string_view candidate) const;

@@ -10,6 +10,8 @@
 #include "app/Application.hpp"
 #include "app/TrayMenu.hpp"
 #include "common/BesideExecutable.hpp"
+#include "engine/HandleText.hpp"
+#include "password/SetPasswordDialog.hpp"
 #include "hotkeys/KeyCombination.hpp"
 #include "password/PasswordStore.hpp"
 #include "password/PromptUser.hpp"
@@ -476,6 +478,228 @@ TEST_F(PasswordGuardedWindows, AStartThatCannotReadItsSettingsLeavesThemForOneTh
     startAgain();
     EXPECT_TRUE(umbrix->program()->hasHiddenWindows());
     expectTheUnhideHotkeyToAskThePassword();
+}
+
+// One rule for the password, road by road: each leaves the windows hidden and the guard on.
+
+// A start after a kill shows no main window while the windows it took back wait for the
+// password, and the unhide key asks for it: also when "QZ.ini" is gone or says "UsePW=0" now,
+// since the record says they were hidden under the password.
+TEST_F(PasswordGuardedWindows, AStartAfterAKillOpensNoMainWindowAndTheUnhideKeyAsksThePassword) {
+    struct Case {
+        const char* settingsNow;
+        std::optional<std::string> text;  // nullopt: deleted
+    } cases[] = {{"as the run left it", std::string(kUserSettings)},
+                 {"deleted", std::nullopt},
+                 {"edited to UsePW=0", std::string("[StartUp]\r\nUsePW=0\r\nDoBin=1\r\n")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settingsNow);
+        umbrix.reset();  // killed: nothing of its close runs
+        machine.instance.endProcess();
+        if (c.text)
+            machine.files.putFile(settingsPath(), *c.text);
+        else
+            ASSERT_TRUE(machine.files.deleteFile(settingsPath()));
+        machine.dialogs.modalsShown.clear();
+        startUmbrix();
+        ProgramRoot& program = *umbrix->program();
+        ASSERT_EQ(program.engine().state().hiddenWindows.size(), windows.size());
+        EXPECT_FALSE(program.mainWindow()->visible()) << "no main window while they wait for the password";
+        EXPECT_TRUE(program.options().requirePassword) << "the box shows the guard";
+        EXPECT_FALSE(program.mainWindowMayOpen());
+        EXPECT_TRUE(allHidden());
+
+        userCancelsThePrompt();
+        machine.hotkeys.press(kCtrl, kBackspace);
+        EXPECT_EQ(machine.dialogs.modalsShown, std::vector<std::string>{"Password required"});
+        EXPECT_TRUE(allHidden());
+        EXPECT_TRUE(machine.files.fileExists(recordPath()));
+    }
+    // The last start unlocks them: the guard was the password all along.
+    expectTheUnhideHotkeyToAskThePassword();
+}
+
+class GuardedWindowsWithTheMainWindowOpen : public PasswordGuardedWindows {
+protected:
+    // Unlocked, the main window opened, and one window hidden with "Hide selected window": the
+    // main window stays open beside it.
+    void SetUp() override {
+        PasswordGuardedWindows::SetUp();
+        userAnswersThePrompt("Secret");
+        machine.hotkeys.press(kCtrl, kBackspace);
+        ASSERT_TRUE(allShown());
+        program().openMainWindow();
+        ASSERT_TRUE(mainWindow().visible());
+        const auto& visible = program().engine().state().visibleWindows.entries();
+        for (std::size_t i = 0; i < visible.size(); ++i)
+            if (visible[i].handleText == engine::handleText(windows[0]))
+                mainWindow().exclusionPage().selectVisibleWindow(i);
+        mainWindow().exclusionPage().hideSelectedWindow();
+        ASSERT_FALSE(machine.windows.isWindowVisible(windows[0]));
+        ASSERT_TRUE(program().hasHiddenWindows());
+        ASSERT_TRUE(mainWindow().visible());
+        machine.dialogs.modalsShown.clear();
+    }
+    ProgramRoot& program() { return *umbrix->program(); }
+    ui::MainWindow& mainWindow() { return *program().mainWindow(); }
+};
+
+TEST_F(GuardedWindowsWithTheMainWindowOpen, UntickingRequirePasswordsAsksThePassword) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> typed;  // Cancel after the last, unless unlocked
+        bool unlocked;
+    } cases[] = {{"Cancel", {}, false}, {"WrongThenCancel", {"secret"}, false}, {"Right", {"Secret"}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& typed : c.typed) userAnswersThePrompt(typed);
+        if (!c.unlocked) userCancelsThePrompt();
+        mainWindow().setOption(&settings::Options::requirePassword, false);
+        EXPECT_TRUE(machine.dialogs.scriptDone());
+        EXPECT_EQ(machine.dialogs.modalsShown.back(), "Password required");
+        EXPECT_EQ(program().options().requirePassword, !c.unlocked) << "wrong or Cancel: the box stays ticked";
+        EXPECT_FALSE(machine.windows.isWindowVisible(windows[0])) << "unticking shows nothing by itself";
+    }
+}
+
+TEST_F(GuardedWindowsWithTheMainWindowOpen, CloseWindowOnTheHiddenListAsksThePasswordFirst) {
+    mainWindow().hiddenWindowsPage().selectHiddenWindow(0);
+    for (bool wrongFirst : {false, true}) {
+        if (wrongFirst) userAnswersThePrompt("secret");
+        userCancelsThePrompt();
+        mainWindow().runContextCommand(ui::ContextCommand::CloseHiddenWindow);
+        EXPECT_TRUE(machine.dialogs.scriptDone());
+        for (const auto& box : machine.dialogs.messageBoxes)
+            EXPECT_NE(box.request.caption, "Confirm") << "not even the question without the password";
+        EXPECT_EQ(machine.windows.find(windows[0])->closeRequests, 0);
+        EXPECT_EQ(program().engine().state().hiddenWindows.size(), 1u);
+    }
+
+    userAnswersThePrompt("Secret");
+    machine.dialogs.userAnswers(MessageBoxResult::Yes);
+    mainWindow().runContextCommand(ui::ContextCommand::CloseHiddenWindow);
+    EXPECT_TRUE(machine.dialogs.scriptDone());
+    EXPECT_EQ(machine.windows.find(windows[0])->closeRequests, 1);
+}
+
+// The first password set ticks "Require passwords to unhide windows"; the user may untick it
+// (with nothing hidden, nothing to ask), and a later change of the password leaves it alone.
+TEST_F(Program, TheFirstPasswordSetTicksRequirePasswords) {
+    start();
+    ui::MainWindow& window = *program().mainWindow();
+    ASSERT_FALSE(program().options().requirePassword);
+    auto setPassword = [&](const std::string& old, const std::string& fresh) {
+        machine.dialogs.userStep<password::SetPasswordDialog>([=](password::SetPasswordDialog& dialog) {
+            dialog.oldPW = old;
+            dialog.Password = fresh;
+            dialog.ConfirmPassword = fresh;
+            dialog.apply();
+        });
+        window.manageUnhidePassword();
+        ASSERT_TRUE(machine.dialogs.scriptDone());
+    };
+    setPassword("", "Secret");
+    EXPECT_TRUE(program().password().isSet());
+    EXPECT_TRUE(program().options().requirePassword);
+
+    window.setOption(&settings::Options::requirePassword, false);
+    EXPECT_FALSE(program().options().requirePassword);
+    EXPECT_EQ(machine.dialogs.modalsShown, std::vector<std::string>{"Set password"});
+
+    password::testing::userTypesIntoPrompt(machine.dialogs, "Secret");  // the gate
+    setPassword("Secret", "Other");
+    EXPECT_FALSE(program().options().requirePassword) << "only the first password ticks it";
+}
+
+// The hidden-window list of a start keeps the time each window was hidden.
+TEST(KilledRun, TheNextRunsListShowsWhenEachWindowWasHidden) {
+    sim::SimMachine machine;
+    platform::Platform ports = machine.platform();
+    const platform::ProcessId mail = machine.processes.start("C:\\Program Files\\Mail\\mail.exe");
+    const platform::WindowId inbox = machine.windows.open({"Inbox - Mail", mail});
+    auto first = std::make_unique<Application>(ports, machine.application);
+    ASSERT_EQ(first->start(), StartOutcome::Running);
+    machine.hotkeys.press(kCtrl, kSpace);
+    ASSERT_FALSE(machine.windows.isWindowVisible(inbox));
+    const std::string hiddenAt = first->program()->engine().state().hiddenWindows[0].timeText;
+    first.reset();
+    machine.instance.endProcess();
+
+    machine.clock.now.hour += 3;
+    Application next(ports, machine.application);
+    ASSERT_EQ(next.start(), StartOutcome::Running);
+    ASSERT_EQ(next.program()->engine().state().hiddenWindows.size(), 1u);
+    EXPECT_EQ(next.program()->engine().state().hiddenWindows[0].timeText, hiddenAt);
+    EXPECT_EQ(hiddenAt, "09/03/2024 14:05:07");
+}
+
+// The rule the unhide key, the main window, the tray and the panic menu share, in the four
+// states of "UsePW" and the password: hidden windows wait for the unlock prompt exactly while
+// "UsePW" is on (with no password set, the prompt takes the empty text); then none of them
+// opens the main window, and the unhide key asks first.
+TEST(OneRuleForThePassword, TheUnhideKeyTheMainWindowTheTrayAndThePanicMenuGiveOneAnswer) {
+    struct Case {
+        bool usePassword;
+        bool passwordSet;
+    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("UsePW ") + (c.usePassword ? "on" : "off") + ", password " +
+                     (c.passwordSet ? "set" : "not set"));
+        const bool waits = c.usePassword;
+        sim::SimMachine machine;
+        platform::Platform ports = machine.platform();
+        if (c.passwordSet) {
+            password::PasswordStore store{machine.registry, machine.crypto, std::string(password::kPasswordBaseKey),
+                                          /*iterations=*/5};
+            ASSERT_EQ(store.writePassword("Secret", "").result, password::PasswordSaveResult::Saved);
+        }
+        machine.files.putFile(settingsPathIn(machine),
+                              std::string("[StartUp]\r\nUsePW=") + (c.usePassword ? "1" : "0") + "\r\n");
+        const platform::ProcessId mail = machine.processes.start("C:\\Program Files\\Mail\\mail.exe");
+        std::vector<platform::WindowId> opened;
+        for (const char* title : {"Inbox - Mail", "Draft - Mail", "Calendar - Mail"})
+            opened.push_back(machine.windows.open({title, mail}));
+        auto first = std::make_unique<Application>(ports, machine.application);
+        ASSERT_EQ(first->start(), StartOutcome::Running);
+        machine.hotkeys.press(kCtrl, kSpace);
+        first.reset();  // killed
+        machine.instance.endProcess();
+
+        Application umbrix(ports, machine.application);
+        ASSERT_EQ(umbrix.start(), StartOutcome::Running);
+        ProgramRoot& program = *umbrix.program();
+        ui::MainWindow& window = *program.mainWindow();
+        ASSERT_TRUE(program.hasHiddenWindows());
+        EXPECT_EQ(window.visible(), !waits) << "the start";
+        window.close();
+
+        machine.tray.click(1, 0x0203);  // the tray icon's double-click
+        EXPECT_EQ(window.visible(), !waits) << "the tray's double-click";
+        window.close();
+        machine.application.menuChoices.push_back(static_cast<std::uint32_t>(TrayCommand::OpenMainWindow));
+        machine.tray.click(1, 0x0205);
+        for (const auto& entry : machine.application.menusShown.back())
+            if (entry.caption == "&Open main window") {
+                EXPECT_EQ(entry.enabled, !waits) << "the tray menu";
+            }
+        EXPECT_EQ(window.visible(), !waits) << "the tray menu's entry";
+        window.close();
+        for (const auto& entry : program.panicWindow()->menuEntries())
+            if (entry.caption == "Open main window") {
+                EXPECT_EQ(entry.enabled, !waits) << "the panic menu";
+            }
+
+        password::testing::userCancelsPrompt(machine.dialogs);
+        machine.hotkeys.press(kCtrl, kBackspace);
+        EXPECT_EQ(!machine.dialogs.modalsShown.empty(), waits) << "the unhide key asks";
+        for (auto shown : opened) EXPECT_EQ(machine.windows.isWindowVisible(shown), !waits);
+        if (waits) {
+            password::testing::userTypesIntoPrompt(machine.dialogs, c.passwordSet ? "Secret" : "");
+            machine.hotkeys.press(kCtrl, kBackspace);
+            for (auto shown : opened) EXPECT_TRUE(machine.windows.isWindowVisible(shown));
+        }
+        EXPECT_EQ(umbrix.errors().discardedCount(), 0) << umbrix.errors().lastDiscarded();
+    }
 }
 
 TEST_F(Program, ExitWithoutHiddenWindowsAsksNothing) {

@@ -4,6 +4,7 @@
 
 #include "EngineFixture.hpp"
 #include "common/BesideExecutable.hpp"
+#include "engine/HandleText.hpp"
 #include "engine/HiddenWindowRecovery.hpp"
 
 namespace umbrix::engine::testing {
@@ -105,6 +106,77 @@ TEST_F(HiddenWindowRecoveryTest, AForeignOrDamagedRecordAddsNothingAndAWindowIsN
     }
     ASSERT_TRUE(recovery.record(state.hiddenWindows));
     EXPECT_EQ(recovery.adoptLeftovers(state.hiddenWindows), 0) << "both are listed already";
+}
+
+// Every form a record has had reads its windows: the lines added since (places, hide times,
+// the active window, the guard) are skipped by a reader that does not know them, and a last
+// line that lost its line end still counts.
+TEST_F(HiddenWindowRecoveryTest, RecordsOfEveryFormGiveTheirWindowsBack) {
+    hideAll();
+    const std::string header = "Umbrix hidden windows 1\n";
+    const std::string inboxLine = text(inbox) + " " + std::to_string(mail.value);
+    const std::string draftLine = text(draft) + " " + std::to_string(mail.value) + " -";
+    struct Case {
+        const char* form;
+        std::string bytes;
+        int adopted;
+    } cases[] = {
+        {"the first version, without start times", header + inboxLine + "\n", 1},
+        {"the last line without its line end", header + inboxLine + "\n" + draftLine, 2},
+        {"the only line without its line end", header + inboxLine, 1},
+        {"with every line of now",
+         header + inboxLine + "\n" + draftLine + "\nplace " + text(inbox) + " 0\ntime " + text(inbox) +
+             " 09/03/2024 14:05:07\nactive " + text(draft) + "\nguarded\n",
+         2},
+        {"lines of a later version", header + "colour " + text(inbox) + " blue\n" + inboxLine + "\nsealed\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        machine.files.putFile(kPath, c.bytes);
+        HiddenWindowList nextRun;
+        EXPECT_EQ(recovery.adoptLeftovers(nextRun), c.adopted);
+    }
+    // The lines added since are none the first reader could take for a window's.
+    const std::string now = formatHiddenWindowRecord(HiddenWindowRecord{
+        {RecordedWindow{inbox, mail, 5, 0, "09/03/2024 14:05:07"}}, draft, /*hiddenUnderPassword=*/true});
+    std::size_t windowLines = 0;
+    for (std::size_t start = now.find('\n') + 1; start < now.size(); start = now.find('\n', start) + 1)
+        windowLines += windowFromHandleText(now.substr(start, now.find(' ', start) - start)) ? 1 : 0;
+    EXPECT_EQ(windowLines, 1u) << now;
+}
+
+TEST_F(HiddenWindowRecoveryTest, TheRecordKeepsEachHideTimeAndWhetherThePasswordGuardedThem) {
+    hideAll();
+    std::vector<std::string> hiddenAt;
+    for (const auto& entry : state.hiddenWindows.entries()) hiddenAt.push_back(entry.timeText);
+    bool guards = true;
+    recovery.setPasswordGuard([&] { return guards; });
+    ASSERT_TRUE(recovery.record(state.hiddenWindows));
+    machine.clock.now.hour += 2;  // the next run starts later
+
+    HiddenWindowList nextRun;
+    ASSERT_EQ(recovery.adoptLeftovers(nextRun), 2);
+    EXPECT_TRUE(recovery.adoptedUnderPassword());
+    std::vector<std::string> shownAt;
+    for (const auto& entry : nextRun.entries()) shownAt.push_back(entry.timeText);
+    EXPECT_EQ(shownAt, hiddenAt);
+
+    guards = false;
+    ASSERT_TRUE(recovery.record(state.hiddenWindows));
+    HiddenWindowList unguarded;
+    ASSERT_EQ(recovery.adoptLeftovers(unguarded), 2);
+    EXPECT_FALSE(recovery.adoptedUnderPassword());
+
+    // A run that holds an earlier run's windows for a later start keeps their guard, even
+    // while nothing guards its own.
+    guards = true;
+    ASSERT_TRUE(recovery.record(state.hiddenWindows));
+    HiddenWindowRecovery holding{machine.files, machine.windows, machine.processes, machine.clock, kPath};
+    holding.holdLeftovers();
+    ASSERT_TRUE(holding.record(HiddenWindowList{}));
+    HiddenWindowList later;
+    ASSERT_EQ(recovery.adoptLeftovers(later), 2);
+    EXPECT_TRUE(recovery.adoptedUnderPassword());
 }
 
 TEST_F(HiddenWindowRecoveryTest, TheRecordGoesOnceNoWindowIsHiddenAnyMore) {

@@ -136,6 +136,11 @@ void MainWindow::showAllHiddenWindows() {
     if (links_.unlockHiddenWindows()) hiddenWindowsPage_.showAllHiddenWindows();
 }
 
+void MainWindow::closeSelectedHiddenWindow() {
+    if (hiddenWindowsPage_.selectedHiddenWindow() && links_.unlockHiddenWindows())
+        hiddenWindowsPage_.closeSelectedHiddenWindow();
+}
+
 std::vector<ContextMenuEntry> MainWindow::openContextMenu(MainList list) {
     switch (list) {
         case MainList::VisibleWindows:
@@ -163,7 +168,7 @@ void MainWindow::runContextCommand(ContextCommand command) {
         case ContextCommand::ClearWindowExclusions: exclusionPage_.clearWindowExclusions(); break;
         case ContextCommand::ShowSelectedWindow: showSelectedHiddenWindow(); break;
         case ContextCommand::ShowAllWindows: showAllHiddenWindows(); break;
-        case ContextCommand::CloseHiddenWindow: hiddenWindowsPage_.closeSelectedHiddenWindow(); break;
+        case ContextCommand::CloseHiddenWindow: closeSelectedHiddenWindow(); break;
         case ContextCommand::RemoveApplicationExclusion: exclusionPage_.removeSelectedApplicationExclusion(); break;
         case ContextCommand::BrowseForApplicationExclusion: exclusionPage_.addApplicationExclusionFromFile(); break;
     }
@@ -185,7 +190,15 @@ void MainWindow::browseForDecoy() {
 
 void MainWindow::setOption(bool settings::Options::*option, bool checked) {
     if (checked && !checkBoxEnabled(option)) return;
-    links_.options.*option = checked;
+    if (option != &settings::Options::requirePassword) {
+        links_.options.*option = checked;
+        return;
+    }
+    // Turning the guard off is a way to the hidden windows like showing them.
+    if (!checked && links_.options.requirePassword && !links_.unlockHiddenWindows()) return;
+    const bool changed = links_.options.requirePassword != checked;
+    links_.options.requirePassword = checked;
+    if (changed && links_.unhideGuardChanged) links_.unhideGuardChanged();
 }
 
 void MainWindow::manageUnhidePassword() { links_.manageUnhidePassword(); }

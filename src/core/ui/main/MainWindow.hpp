@@ -103,8 +103,10 @@ struct MainWindowLinks {
     // "Manage...": the set-password dialog behind its password gate.
     std::function<void()> manageUnhidePassword;
     // While the password guards the hidden windows, the unlock prompt asks for it; true when
-    // they may be shown.
+    // they may be shown or closed, or the guard turned off.
     std::function<bool()> unlockHiddenWindows;
+    // "Require passwords to unhide windows" changed.
+    std::function<void()> unhideGuardChanged;
     // The close's save of the settings and the exclusion file.
     std::function<void()> writeSettings;
     // Runs a reaction to the user under the program's error hook: what fails is reported there,
@@ -175,6 +177,8 @@ public:
     // first while it guards the hidden windows.
     void showSelectedHiddenWindow();
     void showAllHiddenWindows();
+    // "Close window...": the password first (while it guards them), then the page's question.
+    void closeSelectedHiddenWindow();
 
     // Setup page.
     void chooseAction(std::int32_t action) { links_.options.action = action; }
@@ -188,7 +192,8 @@ public:
     void browseForDecoy();
 
     // A check box of the Options or Setup page. The decoy's check box takes no check while its
-    // field is empty.
+    // field is empty. "Require passwords to unhide windows" is turned off only for the password
+    // while it guards hidden windows (wrong or Cancel: it stays checked).
     void setOption(bool settings::Options::*option, bool checked);
     bool checkBoxEnabled(bool settings::Options::*option) const {
         return option != &settings::Options::useDecoy || decoyCheckBoxEnabled();
@@ -221,8 +226,8 @@ public:
     // menu key: the hidden-window list and the application exclusions share one menu, whose
     // entries for the other list are disabled.
     std::vector<ContextMenuEntry> openContextMenu(MainList list);
-    // An entry of it chosen: "Show selected window" and "Show all windows" ask for the password
-    // first while it guards the hidden windows, as the page's buttons do.
+    // An entry of it chosen: "Show selected window", "Show all windows" and "Close window..."
+    // ask for the password first while it guards the hidden windows, as the page's buttons do.
     void runContextCommand(ContextCommand command);
 
     settings::Options& options() { return links_.options; }
