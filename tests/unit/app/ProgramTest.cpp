@@ -556,6 +556,7 @@ TEST_F(GuardedWindowsWithTheMainWindowOpen, UntickingRequirePasswordsAsksThePass
         if (!c.unlocked) userCancelsThePrompt();
         mainWindow().setOption(&settings::Options::requirePassword, false);
         EXPECT_TRUE(machine.dialogs.scriptDone());
+        ASSERT_FALSE(machine.dialogs.modalsShown.empty());
         EXPECT_EQ(machine.dialogs.modalsShown.back(), "Password required");
         EXPECT_EQ(program().options().requirePassword, !c.unlocked) << "wrong or Cancel: the box stays ticked";
         EXPECT_FALSE(machine.windows.isWindowVisible(windows[0])) << "unticking shows nothing by itself";
