@@ -334,6 +334,19 @@ class WinTool:
         """SetWindowPos from outside the program: the window's place, its size kept."""
         self._run("move", str(handle), str(x), str(y))
 
+    def minimize(self, handle):
+        """The title bar's minimise button (WM_SYSCOMMAND SC_MINIMIZE)."""
+        return self._run("minimize", str(handle), ok_codes=(0, 1)).returncode == 0
+
+    def switcher(self, handle):
+        """(owner handle, on the task bar, in the Alt+Tab list) of a window, by the rules Windows'
+        shell goes by; None when the window is gone."""
+        done = self._run("switcher", str(handle), ok_codes=(0, 1))
+        match = re.match(r"owner (\d+) taskbar ([01]) alttab ([01])", done.stdout.decode(errors="replace"))
+        if done.returncode != 0 or not match:
+            return None
+        return int(match.group(1)), match.group(2) == "1", match.group(3) == "1"
+
     def show(self, handle, visible=True):
         """ShowWindow from outside the program (SW_SHOWNOACTIVATE or SW_HIDE)."""
         return self._run("show" if visible else "hide", str(handle), ok_codes=(0, 1)).returncode == 0

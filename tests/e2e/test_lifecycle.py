@@ -3,7 +3,7 @@
 import unittest
 
 from harness import (APPLICATION_WINDOW_CLASS, CONTROLLER_WINDOW_CLASS, EXPLANATION_WINDOW_CLASS, MAIN_WINDOW_CLASS,
-                     PANIC_BUTTON_CLASS, TRAY_WINDOW_CLASS, UmbrixTestCase, wait_until)
+                     PANIC_BUTTON_CLASS, TRAY_WINDOW_CLASS, UmbrixTestCase, Window, wait_until)
 
 
 class Lifecycle(UmbrixTestCase):
@@ -21,12 +21,17 @@ class Lifecycle(UmbrixTestCase):
         self.assertEqual(sorted(w.class_name for w in windows),
                          sorted([APPLICATION_WINDOW_CLASS, CONTROLLER_WINDOW_CLASS, EXPLANATION_WINDOW_CLASS,
                                  MAIN_WINDOW_CLASS, PANIC_BUTTON_CLASS, TRAY_WINDOW_CLASS]))
-        # The main window, shown at a start that is not silent, has the one task bar button; the
-        # panic button shows as a tool window; the rest are hidden tool windows: no task bar
-        # button and no place in Alt+Tab.
+        # The program has no task bar button and no place in Alt+Tab: the main window, shown at a
+        # start that is not silent, is owned by the hidden application window and lacks
+        # WS_EX_APPWINDOW; the panic button shows as a tool window; the rest are hidden tool
+        # windows.
+        application = next(w for w in windows if w.class_name == APPLICATION_WINDOW_CLASS)
         for window in windows:
             if window.class_name == MAIN_WINDOW_CLASS:
-                self.assertTrue(window.visible and not window.is_tool_window, window)
+                self.assertTrue(window.visible, window)
+                self.assertFalse(window.ex_style & Window.WS_EX_APPWINDOW, window)
+                self.assertEqual(self.wintool.switcher(window.handle), (application.handle, False, False),
+                                 "owned by the application window, neither on the task bar nor in Alt+Tab")
                 continue
             if window.class_name == PANIC_BUTTON_CLASS:
                 self.assertTrue(window.visible and window.is_tool_window, window)

@@ -5,7 +5,7 @@ action that the next hide hotkey follows, and the same window at 100 %, 150 % an
 
 import unittest
 
-from harness import MAIN_WINDOW_CLASS, PANIC_BUTTON_CLASS, wait_until
+from harness import APPLICATION_WINDOW_CLASS, MAIN_WINDOW_CLASS, PANIC_BUTTON_CLASS, Window, wait_until
 from test_activation import PASSWORD_KEY, ProbeTestCase
 
 MAIN_WINDOW_CAPTION = "UBX 7 for Office (Portable)"
@@ -278,6 +278,68 @@ class MainWindow(MainWindowTestCase):
                 self.screenshot(f"pane-closed-{dpi}dpi")
                 self.assertEqual(self.close_umbrix(umbrix), 0)
 
+
+
+class MainWindowPlace(MainWindowTestCase):
+    """Where the main window of a silent start stands among the user's windows: off the task bar
+    and out of Alt+Tab, its visible-window list fresh each time the user comes back to it, and
+    brought back from its minimised state by the tray."""
+
+    WS_MINIMIZE = 0x20000000
+
+    def minimised(self, window):
+        geometry = self.wintool.geometry(window.handle)
+        return bool(geometry and geometry["style"] & self.WS_MINIMIZE)
+
+    def minimise(self, window):
+        self.assertTrue(self.wintool.minimize(window.handle))
+        wait_until(lambda: self.minimised(window), 10, "the main window is minimised", self.describe_windows)
+
+    def wait_until_restored(self, window, how):
+        wait_until(lambda: not self.minimised(window) and self.main_window(), 10,
+                   f"{how} brings the main window back from its minimised state",
+                   lambda: f"{self.wintool.geometry(window.handle)}\n{self.describe_windows()}")
+
+    def test_no_task_bar_button_a_fresh_list_on_coming_back_and_the_tray_restores_it(self):
+        self.start_probe()
+        umbrix = self.start_silent()
+        window = self.open_from_tray()
+        self.screenshot("opened-from-tray")
+
+        # Owned by the hidden application window, without WS_EX_APPWINDOW: neither the task bar
+        # nor Alt+Tab lists it, while they do list another program's window.
+        application = self.wintool.find(class_name=APPLICATION_WINDOW_CLASS, pid=window.pid)[0]
+        self.assertFalse(application.visible, application)
+        self.assertTrue(application.is_tool_window, application)
+        self.assertFalse(window.ex_style & Window.WS_EX_APPWINDOW, window)
+        self.assertEqual(self.wintool.switcher(window.handle), (application.handle, False, False))
+        mail = self.probe_list(titles=["Probe Mail"])[0][0]
+        self.assertEqual(self.wintool.switcher(mail)[1:], (True, True), "the rules list a user program's window")
+
+        # A window opened while the user works elsewhere is listed once they come back.
+        self.go_to_page(window, "Windows that anyone can see", ">>")
+        self.wait_for_row(window, VISIBLE_LIST, "Probe Mail", "the visible list fills")
+        self.bring_to_front("Probe Mail")
+        self.start_probe(["Probe Opened Later"], log_name="later-probe")
+        self.assertNotIn("Probe Opened Later", [cells[1] for cells in self.rows(window, VISIBLE_LIST) if len(cells) > 1])
+        wait_until(lambda: self.wintool.foreground(window.handle) == window.handle, 10, "the user comes back",
+                   self.describe_windows)
+        self.wait_for_row(window, VISIBLE_LIST, "Probe Opened Later",
+                          "the window opened meanwhile is listed without \"Refresh...\"")
+        self.screenshot("listed-on-coming-back")
+
+        # Minimised, it comes back through "&Open main window" and through the icon's double-click.
+        self.minimise(window)
+        self.screenshot("minimised")
+        self.open_tray_menu()
+        self.choose_from_tray_menu("&Open main window")
+        self.wait_until_restored(window, "\"&Open main window\"")
+        self.screenshot("restored-by-the-menu")
+        self.minimise(window)
+        self.double_click_tray_icon()
+        self.wait_until_restored(window, "the tray icon's double-click")
+        self.screenshot("restored-by-the-double-click")
+        self.assertEqual(self.close_umbrix(umbrix), 0)
 
 
 class MainWindowPages(MainWindowTestCase):

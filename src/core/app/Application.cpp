@@ -106,7 +106,7 @@ void Application::createLongLivedWindows() {
     errors_.run("read the configuration", [this] { program_->initConfiguration(); });
     errors_.run("create the explanation window", [this] {
         explanationWindow_ = std::make_unique<ui::ExplanationWindow>(
-            windows_, mainWindow_,
+            windows_, mainWindowFocus_,
             [this](const std::function<void()>& reaction) { errors_.run("explanation window", reaction); });
         explanationWindow_->onCreate();
     });

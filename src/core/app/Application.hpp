@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/ErrorHook.hpp"
-#include "app/MainWindowStandIn.hpp"
+#include "app/MainWindowFocusLink.hpp"
 #include "app/ProgramRoot.hpp"
 #include "app/TrayController.hpp"
 #include "app/SplashScreen.hpp"
@@ -57,7 +57,8 @@ private:
     ErrorHook errors_{droppedErrors_};
     std::unique_ptr<ProgramRoot> program_;  // outlives the controller, which calls into it
     std::unique_ptr<TrayController> controller_;
-    MainWindowNotBuiltYet mainWindow_;
+    // The explanation window hands the focus back to the program's main window through it.
+    MainWindowFocusLink mainWindowFocus_{[this] { return program_ ? program_->mainWindow() : nullptr; }};
     std::unique_ptr<ui::ExplanationWindow> explanationWindow_;
     std::unique_ptr<SplashScreen> splash_;  // only during start-up
     bool terminated_ = false;

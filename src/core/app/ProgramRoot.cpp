@@ -12,25 +12,53 @@
 
 namespace umbrix::app {
 
+namespace {
+// The same ports, with the message boxes and modal windows going through `dialogs`.
+platform::Platform withDialogs(const platform::Platform& p, platform::DialogPort& dialogs) {
+    return platform::Platform{
+        .files = p.files,
+        .system = p.system,
+        .text = p.text,
+        .registry = p.registry,
+        .network = p.network,
+        .instance = p.instance,
+        .dialogs = dialogs,
+        .windows = p.windows,
+        .processes = p.processes,
+        .icons = p.icons,
+        .clock = p.clock,
+        .shell = p.shell,
+        .internetCache = p.internetCache,
+        .urlHistory = p.urlHistory,
+        .audio = p.audio,
+        .cursor = p.cursor,
+        .hotkeys = p.hotkeys,
+        .tray = p.tray,
+        .crypto = p.crypto,
+    };
+}
+}  // namespace
+
 ProgramRoot::ProgramRoot(platform::Platform ports, ErrorHook& errors)
-    : ports_(ports),
+    : modalLoops_(ports.dialogs),
+      ports_(withDialogs(ports, modalLoops_)),
       errors_(errors),
-      extras_(ports),
-      decoy_(ports.shell),
-      trayIcon_(ports.tray, platform::IconLocation{}),
-      trayIconChange_(ports.icons, trayIcon_),
-      passwordStore_(ports.registry, ports.crypto),
-      password_(ports.crypto),
-      unlockPrompt_(ports.dialogs, ports.cursor, password_, passwordStore_),
-      hiddenWindowRecovery_(ports.files, ports.windows, ports.processes, ports.clock,
-                            fileBesideExecutable(ports.system.executablePath(), engine::kHiddenWindowRecordName)),
+      extras_(ports_),
+      decoy_(ports_.shell),
+      trayIcon_(ports_.tray, platform::IconLocation{}),
+      trayIconChange_(ports_.icons, trayIcon_),
+      passwordStore_(ports_.registry, ports_.crypto),
+      password_(ports_.crypto),
+      unlockPrompt_(ports_.dialogs, ports_.cursor, password_, passwordStore_),
+      hiddenWindowRecovery_(ports_.files, ports_.windows, ports_.processes, ports_.clock,
+                            fileBesideExecutable(ports_.system.executablePath(), engine::kHiddenWindowRecordName)),
       hiddenWindowJournal_(hiddenWindowRecovery_, errors),
-      engineLinks_(ports.dialogs, ports.cursor, trayIcon_, extras_, unlockPrompt_, lastActive_),
-      engine_(ports, engineLinks_.links(hiddenWindowJournal_), options_),
+      engineLinks_(ports_.dialogs, ports_.cursor, trayIcon_, extras_, unlockPrompt_, lastActive_),
+      engine_(ports_, engineLinks_.links(hiddenWindowJournal_), options_),
       idleHandler_(
           ports.windows, engineLinks_, [this] { return engineLinks_.mainWindowHandle(); }, options_, lastActive_),
-      hotkeyText_(ports.hotkeys, ports.text),
-      router_(ports.hotkeys, [&errors](std::exception_ptr error) { errors.handle("hotkey", error); }) {
+      hotkeyText_(ports_.hotkeys, ports_.text),
+      router_(ports_.hotkeys, [&errors](std::exception_ptr error) { errors.handle("hotkey", error); }) {
     hiddenWindowRecovery_.setPasswordGuard([this] { return passwordGuardsHiddenWindows(); });
 }
 
@@ -97,7 +125,10 @@ void ProgramRoot::createMainWindow(platform::ModelessWindowHost& windows) {
         // Whoever closes the window (its close box, an activation) goes on; a save that fails
         // is dropped here, with its line in the log.
         .writeSettings =
-            [this] { errors_.run("save the settings when the main window closes", [this] { (void)writeOptions(); }); },
+            [this] {
+                errors_.run("save the settings when the main window closes",
+                            [this] { (void)writeMainWindowSelections(); });
+            },
         .runReaction = [this](const std::function<void()>& reaction) { errors_.run("main window", reaction); },
     });
     mainWindow_->onCreate();
@@ -247,15 +278,28 @@ void ProgramRoot::changeTrayIcon() {
     options_.iconIndex = stored.index;
 }
 
-settings::FullSaveResult ProgramRoot::writeOptions() {
+void ProgramRoot::requireSettingsRead() const {
     // Settings that were never read in full are not written: defaults or half-read values must
     // never replace the user's file.
     if (!settingsFile_ || !selectionsLoaded_)
         throw std::logic_error("the settings were not read: QZ.ini is left as it is");
-    return settings::writeOptions(*settingsFile_, options_, [this] {
-        platform::IoResult saved = engine_.exclusionFile().saveExclude(engine_.state().exclusions);
-        if (!saved) throw SystemError("Unable to write to " + engine_.exclusionFile().path(), saved.error);
-    });
+}
+
+void ProgramRoot::saveExclusionFile() {
+    platform::IoResult saved = engine_.exclusionFile().saveExclude(engine_.state().exclusions);
+    if (!saved) throw SystemError("Unable to write to " + engine_.exclusionFile().path(), saved.error);
+}
+
+settings::FullSaveResult ProgramRoot::writeOptions() {
+    requireSettingsRead();
+    return settings::writeOptions(*settingsFile_, options_, [this] { saveExclusionFile(); });
+}
+
+settings::FullSaveResult ProgramRoot::writeMainWindowSelections() {
+    requireSettingsRead();
+    // The exclusions are edited in this window: saved with its keys, they survive a run that is
+    // ended from outside before the program's own exit.
+    return settings::writeMainWindowSelections(*settingsFile_, options_, [this] { saveExclusionFile(); });
 }
 
 void ProgramRoot::releaseDefaultHotkeys() {

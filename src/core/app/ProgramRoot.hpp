@@ -9,6 +9,7 @@
 #include "app/ProgramEngineLinks.hpp"
 #include "app/ErrorHook.hpp"
 #include "app/HiddenWindowJournal.hpp"
+#include "app/ModalLoopWatch.hpp"
 #include "app/StealthMode.hpp"
 #include "app/TrayIconChange.hpp"
 #include "app/TrayIconPresence.hpp"
@@ -115,6 +116,9 @@ public:
 
     // The controller's close, each step on its own under the error hook.
     settings::FullSaveResult writeOptions();
+    // The main window's close: its 31 keys (not "AutoStart" and "DisSplScreen") and the exclusion
+    // file. Like the full save, it throws and writes nothing when the settings were never read.
+    settings::FullSaveResult writeMainWindowSelections();
     void releaseDefaultHotkeys();
     void liftLockdownAtExit();
     // The controller's destruction.
@@ -136,6 +140,8 @@ public:
     bool showHiddenWindowsBeforeExit();
     bool hasHiddenWindows() const;
 
+    // The program's message boxes and modal windows, and whether one of them is up.
+    ModalLoopWatch& modalLoops() { return modalLoops_; }
     settings::Options& options() { return options_; }
     settings::SettingsFile* settingsFile() { return settingsFile_ ? &*settingsFile_ : nullptr; }
     const std::optional<config::Configuration>& configuration() const { return configuration_; }
@@ -160,6 +166,11 @@ public:
     activation::ActivationSequence* activation() { return activation_.get(); }
 
 private:
+    void requireSettingsRead() const;
+    void saveExclusionFile();
+
+    // Every message box and modal window of the program goes through it.
+    ModalLoopWatch modalLoops_;
     platform::Platform ports_;
     ErrorHook& errors_;
 

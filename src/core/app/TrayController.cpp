@@ -21,12 +21,12 @@ TrayController::TrayController(ErrorHook& errors, ProgramRoot& program, const pl
                                platform::ApplicationPort& windows, std::function<void()> terminateApplication)
     : errors_(errors),
       program_(program),
-      dialogs_(ports.dialogs),
+      dialogs_(program.modalLoops()),
       registry_(ports.registry),
       system_(ports.system),
       windows_(windows),
       terminateApplication_(std::move(terminateApplication)),
-      aboutWindow_(ports.dialogs, ports.cursor, program.engineLinks()) {}
+      aboutWindow_(program.modalLoops(), ports.cursor, program.engineLinks()) {}
 
 void TrayController::onCreate() {
     errors_.install();
@@ -55,6 +55,9 @@ void TrayController::onDestroy() {
 }
 
 void TrayController::onCloseChosen() {
+    // A dialog is waiting for the user (or this very question): its answer would be lost with
+    // the windows. The entry is greyed meanwhile; a choice that comes anyway is refused.
+    if (program_.modalLoops().modalLoopRunning()) return;
     if (program_.hasHiddenWindows()) {
         platform::MessageBoxRequest question;
         question.text = std::string(kShowHiddenBeforeExitText);
@@ -87,6 +90,7 @@ void TrayController::showTrayMenu() {
     state.stealthAvailable = program_.dispatchersConnected();
     state.mainWindowMayOpen = program_.mainWindowMayOpen();
     state.panicButtonChecked = program_.panicWindow() && program_.panicWindow()->trayEntryChecked();
+    state.closeAvailable = !program_.modalLoops().modalLoopRunning();
     const std::uint32_t chosen = windows_.showPopupMenu(trayMenuEntries(state));
     if (chosen != 0) carryOut(chosen);
 }
@@ -149,7 +153,10 @@ void TrayController::onTrayRetryTimer() {
 }
 
 void TrayController::onClose() {
-    errors_.run("close the program", [this] { closeProgram(); });
+    // Asked from outside while a dialog waits for the user: the program ends once it has
+    // returned, so that nothing it was doing is cut off half-way.
+    program_.modalLoops().runOutsideModalLoops(
+        [this] { errors_.run("close the program", [this] { closeProgram(); }); });
 }
 
 // The program never holds up the end of the session; it saves when the end is certain.

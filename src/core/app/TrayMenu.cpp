@@ -27,6 +27,9 @@ std::vector<platform::MenuEntry> trayMenuEntries(const TrayMenuState& state) {
     platform::MenuEntry panicButton = menuItem(TrayCommand::ShowPanicButton, "Show Panic Button on the desktop");
     panicButton.checked = state.panicButtonChecked;
 
+    platform::MenuEntry close = menuItem(TrayCommand::Close, "&Close Umbrix");
+    close.enabled = state.closeAvailable;
+
     return {menuItem(TrayCommand::About, "&About"),
             platform::MenuEntry{},
             menuItem(TrayCommand::ChangeIcon, "&Change Icon..."),
@@ -37,7 +40,7 @@ std::vector<platform::MenuEntry> trayMenuEntries(const TrayMenuState& state) {
             autoStart,
             panicButton,
             platform::MenuEntry{},
-            menuItem(TrayCommand::Close, "&Close Umbrix")};
+            close};
 }
 
 }  // namespace umbrix::app

@@ -27,6 +27,7 @@ struct TrayMenuState {
     bool stealthAvailable = false;  // the exit-stealth hotkey has a dispatcher to bring the icon back
     bool mainWindowMayOpen = true;  // "&Open main window" is enabled
     bool panicButtonChecked = false;  // "Show Panic Button on the desktop"
+    bool closeAvailable = true;  // "&Close Umbrix": greyed while a dialog waits for the user
 };
 
 // showTrayMenu: the entries in display order.

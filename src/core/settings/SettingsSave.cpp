@@ -23,10 +23,9 @@ void writeKeysOf(SettingsFile& file, const Options& selections, SaveSet save) {
     }
 }
 
-}  // namespace
-
-FullSaveResult writeOptions(SettingsFile& file, const Options& selections, const SaveExcludeFunction& saveExclude) {
-    writeKeysOf(file, selections, kFullSave);
+FullSaveResult writeKeysThenExclusions(SettingsFile& file, const Options& selections, SaveSet save,
+                                       const SaveExcludeFunction& saveExclude) {
+    writeKeysOf(file, selections, save);
     FullSaveResult result;
     if (!saveExclude) return result;
     // The exclusion file is saved under a guard of its own: the settings are already on disk and
@@ -40,8 +39,15 @@ FullSaveResult writeOptions(SettingsFile& file, const Options& selections, const
     return result;
 }
 
-void writeMainWindowSelections(SettingsFile& file, const Options& selections) {
-    writeKeysOf(file, selections, kMainWindowClose);
+}  // namespace
+
+FullSaveResult writeOptions(SettingsFile& file, const Options& selections, const SaveExcludeFunction& saveExclude) {
+    return writeKeysThenExclusions(file, selections, kFullSave, saveExclude);
+}
+
+FullSaveResult writeMainWindowSelections(SettingsFile& file, const Options& selections,
+                                         const SaveExcludeFunction& saveExclude) {
+    return writeKeysThenExclusions(file, selections, kMainWindowClose, saveExclude);
 }
 
 void writeTrayIconSelection(SettingsFile& file, std::string_view iconFile, std::int32_t iconIndex) {

@@ -23,8 +23,10 @@ struct FullSaveResult {
 // own, whose failure neither stops nor undoes anything and is only reported in the result.
 FullSaveResult writeOptions(SettingsFile& file, const Options& selections, const SaveExcludeFunction& saveExclude = {});
 
-// The main window's close: the same keys without "AutoStart" and "DisSplScreen", no exclusion file.
-void writeMainWindowSelections(SettingsFile& file, const Options& selections);
+// The main window's close: the same keys without "AutoStart" and "DisSplScreen" (31 keys), then
+// the exclusion file under its own guard when a writer is given, as the full save does.
+FullSaveResult writeMainWindowSelections(SettingsFile& file, const Options& selections,
+                                         const SaveExcludeFunction& saveExclude = {});
 
 // A change of the tray icon: "IconFile" and "IconIndex".
 void writeTrayIconSelection(SettingsFile& file, std::string_view iconFile, std::int32_t iconIndex);

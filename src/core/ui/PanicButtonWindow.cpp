@@ -69,7 +69,6 @@ void PanicButtonWindow::show() {
 }
 
 void PanicButtonWindow::hide() {
-    trayEntryChecked_ = false;
     if (!created_) return;
     visible_ = false;
     links_.windows.hideWindow(*this);
@@ -92,6 +91,7 @@ std::vector<platform::MenuEntry> PanicButtonWindow::menuEntries() const {
     platform::MenuEntry open = menuItem(PanicMenuCommand::OpenMainWindow, "Open main window");
     open.isDefault = true;
     open.enabled = links_.mainWindowMayOpen();
+    open.shortcut = std::string(kOpenMainWindowShortcutText);
     platform::MenuEntry resize = menuItem(PanicMenuCommand::Resize, "Resize");
     resize.checked = resizeChecked_;
     platform::MenuEntry move = menuItem(PanicMenuCommand::MoveOrResize, "Move or Resize");
@@ -114,6 +114,15 @@ void PanicButtonWindow::openMenu() {
         const std::uint32_t chosen = links_.windows.showPopupMenu(menuEntries());
         if (chosen != 0) carryOut(static_cast<PanicMenuCommand>(chosen));
     });
+}
+
+bool PanicButtonWindow::pressKey(std::uint16_t keys) {
+    if (keys != kOpenMainWindowShortcut) return false;
+    // The same rule as the menu's entry: not while the password guards hidden windows.
+    react([this] {
+        if (links_.mainWindowMayOpen()) carryOut(PanicMenuCommand::OpenMainWindow);
+    });
+    return true;
 }
 
 void PanicButtonWindow::carryOut(PanicMenuCommand command) {
@@ -164,13 +173,11 @@ void PanicButtonWindow::restoreHiddenWindows() {
 }
 
 void PanicButtonWindow::toggleFromTrayMenu() {
-    const bool checked = !trayEntryChecked_;
-    if (checked) {
-        show();
-    } else {
+    if (visible_) {
         hide();
+    } else {
+        show();
     }
-    trayEntryChecked_ = checked;
 }
 
 }  // namespace umbrix::ui

@@ -29,6 +29,11 @@ inline constexpr std::string_view kPanicLabelBoxCaption = "Change Panic button d
 inline constexpr std::string_view kPanicLabelBoxPrompt = "Enter the new description in space provided";
 inline constexpr std::string_view kPanicLabelBoxPreset = "Umbrix - Panic Button";
 
+// "Open main window"'s shortcut while the panic button has the keyboard: Ctrl+Shift+F2, as a
+// key combination (virtual key F2 with the Ctrl and Shift bits) and as the menu shows it.
+inline constexpr std::uint16_t kOpenMainWindowShortcut = 0x4000 | 0x2000 | 0x71;
+inline constexpr std::string_view kOpenMainWindowShortcutText = "Ctrl+Shift+F2";
+
 // The size a new panic window has, in pixels.
 inline constexpr int kPanicDefaultWidth = 369;
 inline constexpr int kPanicDefaultHeight = 80;
@@ -103,6 +108,10 @@ public:
     void press();
     // A right click: the menu, and what the user chose in it.
     void openMenu();
+    // A key pressed while the window has the keyboard (a key combination: the virtual key with
+    // 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt): a menu entry's shortcut chooses it, when the entry
+    // is enabled. True when the key was a shortcut.
+    bool pressKey(std::uint16_t keys);
     std::vector<platform::MenuEntry> menuEntries() const;
     void carryOut(PanicMenuCommand command);
     // The close request (Alt+F4) hides it.
@@ -115,9 +124,9 @@ public:
     bool moveOrResizeChecked() const { return moveOrResizeChecked_; }
     bool sizingBorderShown() const { return sizingBorder_; }
 
-    // The tray's "Show Panic Button on the desktop": its mark starts cleared, follows its own
-    // clicks and clears whenever the window hides; a show by other means does not set it.
-    bool trayEntryChecked() const { return trayEntryChecked_; }
+    // The tray's "Show Panic Button on the desktop": checked exactly while the button is on the
+    // desktop, however it came there or went; a click hides a shown button and shows a hidden one.
+    bool trayEntryChecked() const { return visible_; }
     void toggleFromTrayMenu();
 
     // The view redraws after a change the model makes (a new label). Empty: no view listens.
@@ -139,7 +148,6 @@ private:
     bool resizeChecked_ = false;
     bool moveOrResizeChecked_ = false;
     bool sizingBorder_ = false;
-    bool trayEntryChecked_ = false;
     std::uint8_t opacity_ = 255;
     std::function<void()> changed_;
 };

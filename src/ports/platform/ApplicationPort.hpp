@@ -25,6 +25,7 @@ public:
 struct MenuEntry {
     std::uint32_t command = 0;  // what showPopupMenu returns when it is chosen; never 0
     std::string caption;  // "&" marks the access key; empty: a separator
+    std::string shortcut;  // the keys that choose it without the menu, shown at the right ("Ctrl+Shift+F2")
     bool checked = false;  // MF_CHECKED
     bool radio = false;  // MFT_RADIOCHECK: the check shows as a dot
     bool enabled = true;  // MF_GRAYED when false

@@ -38,7 +38,8 @@ public:
     // when the window cannot be created. A model that is open already stays as it is.
     virtual void openWindow(ModelessWindow& window) = 0;
     // ShowWindow, then UpdateWindow so that it is painted before the caller goes on; with
-    // Activate also SetForegroundWindow and SetFocus, and a window that had the focus loses it.
+    // Activate a minimised window is restored (SW_RESTORE) instead, then SetForegroundWindow and
+    // SetFocus: a window that had the focus loses it, and this one is told it is active.
     virtual void showWindow(ModelessWindow& window, WindowShow how) = 0;
     // ShowWindow(SW_HIDE). A window that has the focus loses it: its onFocusLost runs during
     // the call.
@@ -91,6 +92,9 @@ public:
     }
     // WM_KILLFOCUS: the focus went to another window, of this program or another.
     virtual void onFocusLost() {}
+    // WM_ACTIVATE (WA_ACTIVE, WA_CLICKACTIVE): the window has become the active window, shown
+    // with WindowShow::Activate or brought back from behind another program's window.
+    virtual void onActivated() {}
     // WM_EXITSIZEMOVE: the user has moved or sized the window; its bounds now.
     virtual void onMovedOrSized(const WindowBounds&) {}
     // WM_DPICHANGED: the window is on a monitor with another scale (96 is 100 %) and has taken

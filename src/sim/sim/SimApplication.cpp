@@ -69,17 +69,28 @@ void SimApplication::takeFocusAway() {
     }
 }
 
-void SimApplication::showWindow(platform::ModelessWindow& window, platform::WindowShow how) {
-    if (!hosted(window)) return;
-    journal_.add("ShowWindow " + window.name() + " shown");
-    const bool activate = how == platform::WindowShow::Activate;
-    if (activate && !hosted(window)->focused) takeFocusAway();
+void SimApplication::activate(platform::ModelessWindow& window) {
+    if (hosted(window)->focused) return;
+    takeFocusAway();
     // Looked up again: the reaction to the lost focus may have closed windows.
+    HostedWindow* active = hosted(window);
+    if (!active) return;
+    active->focused = true;
+    ++active->activations;
+    react([&window] { window.onActivated(); });
+}
+
+void SimApplication::showWindow(platform::ModelessWindow& window, platform::WindowShow how) {
     HostedWindow* shown = hosted(window);
     if (!shown) return;
+    const bool activate = how == platform::WindowShow::Activate;
+    // Activate restores a minimised window (SW_RESTORE); any other show leaves it minimised.
+    const bool restore = activate && shown->minimized;
+    journal_.add("ShowWindow " + window.name() + (restore ? " restored" : " shown"));
     shown->visible = true;
     ++shown->shows;
-    if (activate) shown->focused = true;
+    if (restore) shown->minimized = false;
+    if (activate) this->activate(window);
 }
 
 void SimApplication::hideWindow(platform::ModelessWindow& window) {
@@ -116,6 +127,22 @@ bool SimApplication::moveFocusAway() {
         }
     }
     return false;
+}
+
+bool SimApplication::userActivates(platform::ModelessWindow& window) {
+    HostedWindow* clicked = hosted(window);
+    if (!clicked || !clicked->visible) return false;
+    clicked->minimized = false;  // a click on a minimised window's icon restores it
+    activate(window);
+    return true;
+}
+
+bool SimApplication::minimize(platform::ModelessWindow& window) {
+    HostedWindow* minimised = hosted(window);
+    if (!minimised || !minimised->visible) return false;
+    minimised->minimized = true;
+    if (minimised->focused) takeFocusAway();
+    return true;
 }
 
 bool SimApplication::requestClose(platform::ModelessWindow& window) {

@@ -73,6 +73,13 @@ public:
     // The user activates another program's window: the window that has the focus loses it.
     // False when none of the program's windows has it.
     bool moveFocusAway();
+    // The user clicks a shown window of the program that another window is in front of: the
+    // window that had the focus loses it, this one takes it and is told it is active. False when
+    // the window does not show.
+    bool userActivates(platform::ModelessWindow& window);
+    // The user minimises a shown window (its title bar's button): it keeps showing, as an icon,
+    // and loses the focus. False when it does not show.
+    bool minimize(platform::ModelessWindow& window);
     // WM_CLOSE to an open window (its close box, Alt+F4); false when it is not open.
     bool requestClose(platform::ModelessWindow& window);
     // The user drags an open window to `bounds`; false when it is not open.
@@ -88,6 +95,8 @@ public:
         platform::ModelessWindow* model = nullptr;  // null once closed
         bool visible = false;
         bool focused = false;
+        bool minimized = false;  // IsIconic
+        int activations = 0;  // times told it became the active window
         int shows = 0;  // times shown and painted
         std::optional<platform::WindowBounds> bounds;  // set by placeWindow, the user or a DPI change
         platform::WindowId id;  // its handle, given when it is opened
@@ -141,6 +150,8 @@ private:
     }
     // The focused window loses the focus: WM_KILLFOCUS.
     void takeFocusAway();
+    // `window` takes the focus from whichever had it, and hears WM_ACTIVATE.
+    void activate(platform::ModelessWindow& window);
 
     SimJournal& journal_;
     platform::ControllerEvents* events_ = nullptr;

@@ -171,11 +171,12 @@ MainWindowView::~MainWindowView() {
 
 void MainWindowView::create(HINSTANCE instance, HWND owner) {
     instance_ = instance;
-    // WS_EX_APPWINDOW: while it is shown it has its task bar button, though the application
-    // window that owns it has none.
+    // Owned by the hidden application window and without WS_EX_APPWINDOW: like every window of
+    // the program it has no task bar button and no place in the Alt+Tab list, so nothing on the
+    // task bar tells that the program runs.
     const std::wstring caption = widen(window_.caption());
-    WindowBase::create(instance, kMainWindowClass, WS_EX_APPWINDOW | WS_EX_CONTROLPARENT,
-                       WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, caption.c_str(), owner, "main window");
+    WindowBase::create(instance, kMainWindowClass, WS_EX_CONTROLPARENT, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                       caption.c_str(), owner, "main window");
     createFont();
     createControls();
     // On a small screen at a large scale the design is larger than the screen: the window takes
@@ -888,10 +889,6 @@ bool MainWindowView::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
             result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
             return true;
         }
-        case WM_ACTIVATE:
-            // Hotkeys change the lists while the window is in the background.
-            if (LOWORD(wParam) != WA_INACTIVE) window_.react([this] { refresh(); });
-            return false;
         case WM_COMMAND: {
             const int id = LOWORD(wParam);
             const int code = HIWORD(wParam);

@@ -1,5 +1,7 @@
 #include "views/PanicButtonView.hpp"
 
+#include <commctrl.h>
+
 #include <string>
 
 #include "win32/Utf16.hpp"
@@ -19,6 +21,24 @@ constexpr int kButtonMargin = 10;
 constexpr int kButtonMarginY = 4;
 // The label: centred, wrapped at words, "&" a character of it rather than an access key.
 constexpr UINT kLabelFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
+
+// The key with its modifiers as a key combination: the virtual key, 0x2000 Shift, 0x4000 Ctrl,
+// 0x8000 Alt.
+std::uint16_t keysOf(WPARAM virtualKey) {
+    std::uint16_t keys = static_cast<std::uint16_t>(virtualKey & 0xFF);
+    if (GetKeyState(VK_SHIFT) < 0) keys |= 0x2000;
+    if (GetKeyState(VK_CONTROL) < 0) keys |= 0x4000;
+    if (GetKeyState(VK_MENU) < 0) keys |= 0x8000;
+    return keys;
+}
+
+// The button has the keyboard once clicked: its keys go to the menu's shortcuts first.
+LRESULT CALLBACK buttonKeys(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR panic) {
+    if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) &&
+        reinterpret_cast<ui::PanicButtonWindow*>(panic)->pressKey(keysOf(wParam)))
+        return 0;
+    return DefSubclassProc(button, message, wParam, lParam);
+}
 
 HFONT labelFont(int height) {
     return CreateFontW(-height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
@@ -44,6 +64,7 @@ void PanicButtonView::create(HINSTANCE instance, HWND owner) {
     SetLayeredWindowAttributes(hwnd(), 0, 255, LWA_ALPHA);
     button_ = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 0, 0, hwnd(),
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonId)), instance, nullptr);
+    SetWindowSubclass(button_, buttonKeys, 1, reinterpret_cast<DWORD_PTR>(&panic_));
     showLabel();
     fitButton();
     panic_.setChangeListener([this] { showLabel(); });
@@ -135,6 +156,8 @@ bool PanicButtonView::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
             }
             return false;
         case WM_CONTEXTMENU: panic_.openMenu(); return true;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: return panic_.pressKey(keysOf(wParam));
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE) {
                 // Each time it becomes the active window: above the others, at the slider's opacity.

@@ -13,7 +13,8 @@ int ModelessWindowView::scaled(int pixels) const { return scaledPixels(hwnd(), p
 void ModelessWindowView::show(platform::WindowShow how) {
     if (!exists()) return;
     if (how == platform::WindowShow::Activate) {
-        ShowWindow(hwnd(), SW_SHOW);
+        // The user asked to work in it: a minimised window comes back at its normal place.
+        ShowWindow(hwnd(), IsIconic(hwnd()) ? SW_RESTORE : SW_SHOW);
         SetForegroundWindow(hwnd());
         SetFocus(hwnd());
     } else {
@@ -95,6 +96,9 @@ LRESULT ModelessWindowView::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
             model_.onCloseRequest();
             return 0;
         case WM_KILLFOCUS: model_.onFocusLost(); return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE) model_.onActivated();
+            return WindowBase::handleMessage(message, wParam, lParam);
         case WM_EXITSIZEMOVE: model_.onMovedOrSized(modelBounds()); return 0;
         case WM_DPICHANGED: {
             // A window that keeps its place in screen pixels stays where the user put it.

@@ -143,6 +143,8 @@ void appendEntries(HMENU menu, const std::vector<platform::MenuEntry>& entries) 
             continue;
         }
         std::wstring caption = widen(entry.caption);
+        // A tab puts the shortcut in the menu's right-hand column.
+        if (!entry.shortcut.empty()) caption += L"\t" + widen(entry.shortcut);
         if (!entry.submenu.empty()) {
             HMENU submenu = CreatePopupMenu();  // owned by `menu` once appended
             appendEntries(submenu, entry.submenu);

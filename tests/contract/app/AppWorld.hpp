@@ -44,6 +44,9 @@ public:
     // the bounds Windows suggests (WM_DPICHANGED).
     virtual void sendClose(platform::ModelessWindow& window) = 0;
     virtual void changeDpi(platform::ModelessWindow& window, int dpi, const platform::WindowBounds& suggested) = 0;
+    // The user minimises it (ShowWindow SW_MINIMIZE), and whether it is minimised (IsIconic).
+    virtual void minimize(platform::ModelessWindow& window) = 0;
+    virtual bool windowMinimized(const platform::ModelessWindow& window) = 0;
     // Its layered opacity; nullopt when it is not layered.
     virtual std::optional<std::uint8_t> windowOpacity(const platform::ModelessWindow& window) = 0;
     // It has the sizeable border with its caption bar.
@@ -61,6 +64,7 @@ public:
         if (hideOnClose) ModelessWindow::onCloseRequest();
     }
     void onFocusLost() override { ++focusLosses; }
+    void onActivated() override { ++activations; }
     void onDpiChanged(int dpi) override { dpis.push_back(dpi); }
     bool keepsScreenPixels() const override { return screenPixels; }
 
@@ -68,6 +72,7 @@ public:
     bool hideOnClose = true;
     bool closeFails = false;  // the reaction to a close request throws
     int focusLosses = 0;
+    int activations = 0;
     std::vector<int> dpis;
     bool screenPixels = false;
 };

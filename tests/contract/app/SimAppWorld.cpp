@@ -43,6 +43,11 @@ public:
     void changeDpi(platform::ModelessWindow& window, int dpi, const platform::WindowBounds& suggested) override {
         application_.changeDpi(window, dpi, suggested);
     }
+    void minimize(platform::ModelessWindow& window) override { application_.minimize(window); }
+    bool windowMinimized(const platform::ModelessWindow& window) override {
+        const auto* hosted = application_.hostedWindow(window);
+        return hosted && hosted->minimized;
+    }
     std::optional<std::uint8_t> windowOpacity(const platform::ModelessWindow& window) override {
         const auto* hosted = application_.hostedWindow(window);
         return hosted ? hosted->alpha : std::nullopt;

@@ -62,6 +62,10 @@ public:
         GetWindowRect(application_.handleOf(window), &rect);
         return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
     }
+    void minimize(platform::ModelessWindow& window) override { ShowWindow(application_.handleOf(window), SW_MINIMIZE); }
+    bool windowMinimized(const platform::ModelessWindow& window) override {
+        return IsIconic(application_.handleOf(window)) != FALSE;
+    }
     void sendClose(platform::ModelessWindow& window) override {
         SendMessageW(application_.handleOf(window), WM_CLOSE, 0, 0);
     }

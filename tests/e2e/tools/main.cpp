@@ -50,6 +50,10 @@ const char kUsage[] =
     "  wintool move HANDLE X Y                       SetWindowPos to that place, size and Z order kept\n"
     "  wintool drag X1 Y1 X2 Y2                      the left button pressed at one point of the screen,\n"
     "                                                moved in steps and released at the other\n"
+    "  wintool minimize HANDLE                      the title bar's minimise button (WM_SYSCOMMAND SC_MINIMIZE)\n"
+    "  wintool switcher HANDLE                      owner N taskbar 0/1 alttab 0/1: the window's owner, and\n"
+    "                                                whether the task bar and Alt+Tab list it, by the\n"
+    "                                                rules Windows' shell goes by\n"
     "  wintool answering HANDLE [MS]                 exit code 0 when the window's thread answers a\n"
     "                                                message within MS milliseconds (5000), else 1\n"
     "Window lines: handle, class, title, pid, visible, extended style, tab-separated.\n";
@@ -427,6 +431,34 @@ int answering(const Arguments& args) {
     return SendMessageTimeoutW(windows.front(), WM_NULL, 0, 0, SMTO_NORMAL, timeout, &ignored) ? 0 : 1;
 }
 
+int minimize(const Arguments& args) {
+    auto windows = targets(args);
+    if (args.positional.empty() || windows.empty()) return args.positional.empty() ? 2 : 1;
+    return PostMessageW(windows.front(), WM_SYSCOMMAND, SC_MINIMIZE, 0) ? 0 : 1;
+}
+
+// Windows' shell lists a shown window on the task bar when it has WS_EX_APPWINDOW, or has no
+// owner and is no tool window. Alt+Tab lists a shown window that is no tool window (unless it
+// has WS_EX_APPWINDOW) when it has WS_EX_APPWINDOW or is the last active shown popup of its
+// root owner, found by walking down from the root owner.
+int switcher(const Arguments& args) {
+    auto windows = targets(args);
+    if (args.positional.empty() || windows.empty()) return args.positional.empty() ? 2 : 1;
+    HWND window = windows.front();
+    const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    const bool appWindow = (exStyle & WS_EX_APPWINDOW) != 0, toolWindow = (exStyle & WS_EX_TOOLWINDOW) != 0;
+    const HWND owner = GetWindow(window, GW_OWNER);
+    const bool shown = IsWindowVisible(window) != FALSE;
+    const bool taskbar = shown && (appWindow || (!owner && !toolWindow));
+    HWND walk = GetAncestor(window, GA_ROOTOWNER);
+    for (HWND next; (next = GetLastActivePopup(walk)) != walk; walk = next)
+        if (IsWindowVisible(next)) break;
+    const bool altTab = shown && (appWindow || (!toolWindow && walk == window));
+    out("owner " + std::to_string(reinterpret_cast<std::uintptr_t>(owner)) + " taskbar " + (taskbar ? "1" : "0") +
+        " alttab " + (altTab ? "1" : "0"));
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -482,6 +514,10 @@ int wmain(int argc, wchar_t** argv) {
         result = pointAtControl(args, Pointer::Hover);
     else if (args.command == L"drag")
         result = drag(args);
+    else if (args.command == L"minimize")
+        result = minimize(args);
+    else if (args.command == L"switcher")
+        result = switcher(args);
     if (result == 2) std::fputs(kUsage, stderr);
     std::fflush(stdout);
     return result;

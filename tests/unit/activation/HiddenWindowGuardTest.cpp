@@ -20,11 +20,12 @@ protected:
         machine.windows.deliverWindowEvents();  // the windows' first shows, before anything was hidden
     }
 
-    // Chat's program shows its window, and Umbrix handles its messages.
-    void chatShowsItself() {
-        machine.windows.setVisible(chat, true);
+    // The window's program shows it, and Umbrix handles its messages.
+    void showsItself(WindowId window) {
+        machine.windows.setVisible(window, true);
         machine.windows.deliverWindowEvents();
     }
+    void chatShowsItself() { showsItself(chat); }
     std::vector<WindowId> recorded() {
         std::vector<WindowId> windows;
         for (const auto& r :
@@ -41,27 +42,38 @@ protected:
     WindowId notes, chat;
 };
 
+// Each listed window is guarded, not only the first: Chat is listed first (top of the stack);
+// Notes, of another program, after it.
 TEST_F(HiddenWindowGuardTest, AHiddenWindowItsProgramShowsAgainIsHiddenAgainAndComesBackWithTheUnhide) {
     EXPECT_EQ(machine.windows.shownWindowWatchers(), 1u) << "the program watches for shown windows from its start";
-    pressDefaultHide();
-    ASSERT_FALSE(isVisible(chat));
+    struct Row {
+        const char* which;
+        WindowId window;
+    };
+    for (const Row& row :
+         {Row{"the first listed window", chat}, Row{"a later listed window of another program", notes}}) {
+        SCOPED_TRACE(row.which);
+        pressDefaultHide();
+        ASSERT_EQ(hiddenTitles(), (std::vector<std::string>{"Chat", "Notes"})) << "listed top of the stack first";
+        ASSERT_FALSE(isVisible(row.window));
 
-    for (int message = 0; message < 3; ++message) {
-        chatShowsItself();
-        EXPECT_FALSE(isVisible(chat)) << "shown again by its program, message " << message;
+        for (int message = 0; message < 3; ++message) {
+            showsItself(row.window);
+            EXPECT_FALSE(isVisible(row.window)) << "shown again by its program, message " << message;
+        }
+        EXPECT_EQ(hiddenTitles(), (std::vector<std::string>{"Chat", "Notes"}));
+        EXPECT_EQ(recorded(), sorted({notes, chat}));
+
+        pressDefaultUnhide();
+        EXPECT_TRUE(isVisible(chat));
+        EXPECT_TRUE(isVisible(notes));
+        EXPECT_TRUE(hiddenTitles().empty());
+
+        // Given back, its window is its program's again.
+        machine.windows.setVisible(row.window, false);
+        showsItself(row.window);
+        EXPECT_TRUE(isVisible(row.window));
     }
-    EXPECT_EQ(hiddenTitles(), (std::vector<std::string>{"Chat", "Notes"}));
-    EXPECT_EQ(recorded(), sorted({notes, chat}));
-
-    pressDefaultUnhide();
-    EXPECT_TRUE(isVisible(chat));
-    EXPECT_TRUE(isVisible(notes));
-    EXPECT_TRUE(hiddenTitles().empty());
-
-    // Given back, its window is its program's again.
-    machine.windows.setVisible(chat, false);
-    chatShowsItself();
-    EXPECT_TRUE(isVisible(chat));
 }
 
 // The events of the windows an unhide shows arrive while it shows the next ones (Windows hands

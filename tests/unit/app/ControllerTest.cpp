@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Application.hpp"
+#include "app/TrayMenu.hpp"
 #include "sim/SimMachine.hpp"
 
 namespace umbrix::app {
@@ -74,6 +75,35 @@ TEST_F(Controller, RepeatedEndRequestsEndTheProgramOnce) {
 TEST_F(Controller, TheProgramNeverVetoesTheEndOfTheSession) {
     EXPECT_TRUE(application.controller()->onQueryEndSession());
     EXPECT_FALSE(application.terminated()) << "the query alone ends nothing: another program may still refuse";
+}
+
+// The program never ends from under a dialog that waits for the user (here the about window,
+// opened from the tray): "&Close Umbrix" is greyed and a choice of it refused, and a close asked
+// from outside (another program's WM_CLOSE, which the dialog's loop dispatches) waits until the
+// dialog has returned.
+TEST_F(Controller, TheProgramIsNotClosedFromUnderADialogThatWaitsForTheUser) {
+    constexpr std::uint32_t kRightButtonUp = 0x0205;
+    auto closeEntry = [&] {
+        for (const auto& entry : machine.application.menusShown.back())
+            if (entry.caption == "&Close Umbrix") return entry;
+        ADD_FAILURE() << "no \"&Close Umbrix\" in the tray menu";
+        return platform::MenuEntry{};
+    };
+    machine.dialogs.userStep([&](platform::ModalWindow& about) {
+        machine.application.menuChoices.push_back(static_cast<std::uint32_t>(TrayCommand::Close));
+        machine.tray.click(1, kRightButtonUp);
+        EXPECT_FALSE(closeEntry().enabled) << "greyed while the dialog is up";
+        EXPECT_FALSE(application.terminated()) << "the tray's close is refused";
+        application.controller()->onCloseChosen();  // the panic button's "Close Umbrix"
+        EXPECT_FALSE(application.terminated());
+        application.controller()->onClose();
+        EXPECT_FALSE(application.terminated()) << "a close from outside waits for the dialog";
+        EXPECT_TRUE(machine.application.controllerWindow.exists);
+        about.requestClose(platform::ModalResult::Cancel);
+    });
+    application.controller()->showAboutWindow();
+    EXPECT_TRUE(machine.dialogs.scriptDone());
+    EXPECT_TRUE(application.terminated()) << "the close asked from outside, once the dialog has returned";
 }
 
 }  // namespace

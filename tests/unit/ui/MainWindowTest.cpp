@@ -15,9 +15,12 @@
 #include "password/PasswordStore.hpp"
 #include "password/PromptUser.hpp"
 #include "password/SetPasswordDialog.hpp"
+#include "engine/ExclusionFile.hpp"
 #include "settings/SettingsFile.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "settings/SettingsLoad.hpp"
 #include "sim/SimMachine.hpp"
+#include "ui/ExplanationWindow.hpp"
 #include "ui/HotkeySetupDialog.hpp"
 #include "ui/main/MainWindow.hpp"
 
@@ -158,6 +161,86 @@ TEST_F(MainWindowTest, ClosingHidesItAndWritesTheSettings_TheHotkeysGoOn) {
     EXPECT_TRUE(window().visible());
     EXPECT_TRUE(onScreen());
     EXPECT_EQ(window().activePage(), MainPage::Setup);
+}
+
+// The close writes the window's own keys, the 31 from "DoBin" to "Theme": not "AutoStart" (the
+// tray's entry, which its own command keeps) nor "DisSplScreen". The exclusions edited here are
+// saved with them, so that a run ended from outside keeps them.
+TEST_F(MainWindowTest, ClosingWritesItsThirtyOneKeysAndTheExclusions_NotTheTraysKeys) {
+    start();
+    program().engine().exclusionCommands().excludeWindow(letter);
+    window().options().startWithWindows = true;
+    (void)machine.files.deleteFile(settingsPath());
+    window().close();
+
+    settings::SettingsFile file = settings::SettingsFile::besideExecutable(ports);
+    std::vector<std::string> written, expected;
+    for (const settings::SettingsKey& entry : settings::settingsKeyTable()) {
+        if (file.readString(entry.readSection, entry.key, "(none)") != "(none)") written.emplace_back(entry.key);
+        if (entry.savedBy & settings::kMainWindowClose) expected.emplace_back(entry.key);
+    }
+    EXPECT_EQ(expected.size(), 31u);
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(std::count(written.begin(), written.end(), "AutoStart"), 0);
+    EXPECT_EQ(std::count(written.begin(), written.end(), "DisSplScreen"), 0);
+    EXPECT_TRUE(machine.files.fileExists(fileBesideExecutable(machine.system.exePath, engine::kExclusionFileName)))
+        << "the exclusion just made is on disk";
+
+    // The full save at the exit appends the two keys at the end of the section.
+    machine.application.postClose();
+    machine.application.runMessageLoop();
+    EXPECT_TRUE(settings::SettingsFile::besideExecutable(ports).readBool("StartUp", "AutoStart", false));
+}
+
+// A window opened elsewhere while the main window was in the background is listed as soon as
+// the user comes back to it, without "Refresh..."; a hidden main window rebuilds nothing.
+TEST_F(MainWindowTest, AWindowOpenedWhileItIsInTheBackgroundIsListedWhenItIsActivatedAgain) {
+    start();
+    window().navigate(MainPage::VisibleWindows);
+    ASSERT_TRUE(machine.application.moveFocusAway()) << "the user goes to another program";
+    machine.windows.open({"Notes", editor});
+    EXPECT_FALSE(listedAsVisible("Notes"));
+    ASSERT_TRUE(machine.application.userActivates(window()));
+    EXPECT_TRUE(listedAsVisible("Notes")) << "listed when the window is active again";
+    EXPECT_EQ(window().activePage(), MainPage::VisibleWindows) << "the page stays";
+}
+
+// "&Open main window" and the icon's double-click bring a minimised window back at its normal
+// place, in front, with the focus.
+TEST_F(MainWindowTest, TheTrayRestoresAMinimisedWindowByMenuOrDoubleClick) {
+    start();
+    const auto* hosted = machine.application.hostedWindow(window());
+    for (const char* way : {"menu", "double-click"}) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(machine.application.minimize(window()));
+        ASSERT_TRUE(hosted->minimized && !hosted->focused);
+        if (std::string(way) == "menu") {
+            chooseOpenMainWindow();
+        } else {
+            machine.tray.click(1, kLeftButtonDoubleClick);
+        }
+        EXPECT_FALSE(hosted->minimized);
+        EXPECT_TRUE(hosted->visible);
+        EXPECT_TRUE(hosted->focused);
+    }
+}
+
+// The explanation window, once it hides, gives the focus to the program's own main window when
+// that shows; a closed main window stays closed.
+TEST_F(MainWindowTest, TheExplanationWindowHandsTheFocusBackToTheMainWindow) {
+    start();
+    ExplanationWindow& explanation = *application->explanationWindow();
+    const auto* main = machine.application.hostedWindow(window());
+    explanation.show();
+    ASSERT_FALSE(main->focused) << "the explanation window took the focus";
+    ASSERT_TRUE(machine.application.userClicks<ExplanationWindow>([](ExplanationWindow& w) { w.onClick(); }));
+    EXPECT_FALSE(explanation.visible());
+    EXPECT_TRUE(main->focused) << "the focus is back in the main window";
+
+    window().close();
+    explanation.show();
+    ASSERT_TRUE(machine.application.userTypes<ExplanationWindow>([](ExplanationWindow& w) { w.onKeyDown(); }));
+    EXPECT_FALSE(onScreen()) << "a closed main window is not opened to take the focus";
 }
 
 TEST_F(MainWindowTest, AHideClosesTheOpenWindowAndItsSaveRuns) {

@@ -225,6 +225,23 @@ TEST_F(PanicButtonTest, TheMenuHasEveryEntryWithOpenMainWindowAsItsDefault) {
     EXPECT_FALSE(press()) << "a hidden button takes no click";
 }
 
+// "Open main window" shows its shortcut, and Ctrl+Shift+F2 typed while the button has the
+// keyboard opens the main window; the same key with other modifiers does nothing.
+TEST_F(PanicButtonTest, CtrlShiftF2IsOpenMainWindowsShortcut) {
+    start("Silent=1\r\n");
+    ASSERT_TRUE(choose(PanicMenuCommand{0}));
+    EXPECT_EQ(machine.application.menusShown.back()[0].shortcut, "Ctrl+Shift+F2");
+
+    constexpr std::uint16_t kF2 = 0x71, kShift = 0x2000, kCtrl = 0x4000, kAlt = 0x8000;
+    for (std::uint16_t keys : {std::uint16_t(kF2), std::uint16_t(kCtrl | kF2), std::uint16_t(kShift | kF2),
+                               std::uint16_t(kAlt | kCtrl | kShift | kF2), std::uint16_t(kCtrl | kShift | 0x72)}) {
+        EXPECT_FALSE(panic().pressKey(keys)) << std::hex << keys;
+        EXPECT_FALSE(program().mainWindow()->visible()) << std::hex << keys;
+    }
+    EXPECT_TRUE(panic().pressKey(kCtrl | kShift | kF2));
+    EXPECT_TRUE(program().mainWindow()->visible());
+}
+
 TEST_F(PanicButtonTest, ChangeLabelTakesTheTypedTextAndACancelGivesThePreset) {
     start("Silent=1\r\nbtnPanic=Go\r\n");
     EXPECT_EQ(panic().label(), "Go");
@@ -325,28 +342,32 @@ TEST_F(PanicButtonTest, TheEndOfADragKeepsThePlaceAndTakesTheBorderAndBothMarksA
     EXPECT_THAT(settingsText(), ::testing::HasSubstr("PanicHeight=90\r\nPanicWidth=300\r\n"));
 }
 
-TEST_F(PanicButtonTest, TheTrayEntryAndTheMainWindowsButtonShowAndHideIt) {
+// The tray's mark says whether the button is on the desktop, whoever showed or hid it, and the
+// first click acts: at the start the button shows and the mark is set, so the click hides it.
+TEST_F(PanicButtonTest, TheTrayEntryShowsWhetherTheButtonIsOnTheDesktopAndEachClickActs) {
     start("Silent=1\r\n");
     MainWindow& main = *program().mainWindow();
-    EXPECT_FALSE(trayEntryChecked()) << "the mark starts cleared, the button shown or not";
+    ASSERT_TRUE(hosted().visible) << "shown from the start on";
+    EXPECT_TRUE(trayEntryChecked()) << "the button is on the desktop";
     EXPECT_EQ(main.panicButtonToggleCaption(), "Hide");
 
     chooseFromTray(app::TrayCommand::ShowPanicButton);
-    EXPECT_TRUE(trayEntryChecked());
-    EXPECT_TRUE(hosted().visible);
-    chooseFromTray(app::TrayCommand::ShowPanicButton);
+    EXPECT_FALSE(hosted().visible) << "the first click hides it";
     EXPECT_FALSE(trayEntryChecked());
-    EXPECT_FALSE(hosted().visible);
     EXPECT_EQ(main.panicButtonToggleCaption(), "Show");
-
-    main.togglePanicButton();
-    EXPECT_TRUE(hosted().visible);
-    EXPECT_FALSE(trayEntryChecked()) << "a show by other means sets no mark";
     chooseFromTray(app::TrayCommand::ShowPanicButton);
-    ASSERT_TRUE(trayEntryChecked());
+    EXPECT_TRUE(hosted().visible);
+    EXPECT_TRUE(trayEntryChecked());
+
+    // Shown and hidden by the other ways: the main window's button and the button's own menu.
     main.togglePanicButton();
-    EXPECT_FALSE(hosted().visible);
-    EXPECT_FALSE(trayEntryChecked()) << "any hide clears the mark";
+    EXPECT_FALSE(trayEntryChecked()) << "hidden by the main window's button";
+    main.togglePanicButton();
+    EXPECT_TRUE(trayEntryChecked()) << "shown by the main window's button";
+    ASSERT_TRUE(choose(PanicMenuCommand::Hide));
+    EXPECT_FALSE(trayEntryChecked()) << "\"Hide the Panic button\"";
+    chooseFromTray(app::TrayCommand::ShowPanicButton);
+    EXPECT_TRUE(hosted().visible);
 }
 
 TEST_F(PanicButtonTest, CloseUmbrixClosesTheMainWindowAndEndsTheProgram) {

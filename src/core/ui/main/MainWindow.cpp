@@ -114,6 +114,20 @@ void MainWindow::show() {
     links_.windows.showWindow(*this, platform::WindowShow::Activate);
 }
 
+void MainWindow::onActivated() {
+    // A list that cannot be rebuilt leaves the window as it was; the failure is logged.
+    react([this] {
+        if (!visible_) return;
+        refreshVisibleWindows();
+        if (!activePage_) activePage_ = MainPage::Welcome;
+        notifyChanged();
+    });
+}
+
+void MainWindow::takeFocus() {
+    if (visible_) links_.windows.showWindow(*this, platform::WindowShow::Activate);
+}
+
 void MainWindow::close() {
     if (!visible_) return;
     visible_ = false;

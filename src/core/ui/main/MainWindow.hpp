@@ -139,8 +139,16 @@ public:
     const engine::EngineState& engineState() { return links_.engine.state(); }
 
     // Shown (the start unless silent, "&Open main window"): the visible-window list is rebuilt,
-    // and with no page yet the welcome page is the one shown.
+    // and with no page yet the welcome page is the one shown. A minimised window comes back at
+    // its normal place, in front, with the focus.
     void show();
+    // Each time it becomes the active window (shown, or clicked while another program's window
+    // was in front): the visible-window list is rebuilt, so that windows opened meanwhile are
+    // listed without "Refresh...", and with no page yet the welcome page shows.
+    void onActivated() override;
+    // Another window of the program hands the focus back: a shown window takes it; a hidden one
+    // stays hidden.
+    void takeFocus();
     // The close box and "Close": hidden, and the settings written.
     void close();
     bool visible() const { return visible_; }
