@@ -130,13 +130,22 @@ bool HotkeySetupView::onCommand(int id) {
             takeKeys();
             form_.apply();
             return true;
-        case IDC_DEFAULT_KEYS: form_.restoreDefaultKeys(); return true;
+        case IDC_DEFAULT_KEYS:
+            form_.restoreDefaultKeys();
+            showKeys();  // what the fields hand back when the dialog goes
+            return true;
         case IDCANCEL: form_.closeChosen(); return true;  // "Close", Escape
         default: return false;
     }
 }
 
 bool HotkeySetupView::onMessage(UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_DESTROY) {
+        // However the dialog goes ("Close", the close box, Escape, a hide), the fields keep
+        // what the user typed for the next opening.
+        takeKeys();
+        return false;
+    }
     if (message != WM_NOTIFY) return false;
     const auto* notice = reinterpret_cast<const NMHDR*>(lParam);
     if (notice->code != NM_CLICK && notice->code != NM_RETURN) return false;
