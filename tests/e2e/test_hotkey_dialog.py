@@ -7,6 +7,7 @@ import configparser
 import unittest
 
 from harness import WINE_TRAY_TITLE, wait_until
+from test_activation import PROBE_TITLES
 from test_main_window import MainWindowTestCase
 
 DIALOG_CLASS = "#32770"
@@ -16,7 +17,7 @@ LINK_CLASS = "SysLink"
 HIDE_ROW, UNHIDE_ROW, EXIT_STEALTH_ROW = 0, 1, 2
 WS_THICKFRAME = 0x00040000
 HOTKEYF_SHIFT, HOTKEYF_CONTROL = 0x01, 0x02
-VK_BACK, VK_SPACE, VK_J, VK_K = 0x08, 0x20, 0x4A, 0x4B
+VK_BACK, VK_SPACE, VK_K = 0x08, 0x20, 0x4B
 
 
 class HotkeyDialog(MainWindowTestCase):
@@ -173,16 +174,27 @@ class HotkeyDialog(MainWindowTestCase):
         umbrix = self.start_ready_umbrix()
         self.hide_and_unhide_with("ctrl+shift+k", "ctrl+backspace", "after the restart")
 
-        # A key typed and left with "Close" stays in its field and changes nothing.
+        # While a key field has the focus, a key Umbrix holds goes into the field and acts for
+        # nothing (held, it would never reach the field); typed and left with "Close", it stays.
         dialog = self.open_with_change()
         self.assertEqual(self.field_keys(dialog),
-                         [(VK_K, HOTKEYF_CONTROL | HOTKEYF_SHIFT), (VK_BACK, HOTKEYF_CONTROL)])
-        self.type_keys(dialog, UNHIDE_ROW, "ctrl+j")
+                         [(VK_K, HOTKEYF_CONTROL | HOTKEYF_SHIFT), (VK_BACK, HOTKEYF_CONTROL)],
+                         "the dialog opens on the keys in force")
+        self.type_keys(dialog, UNHIDE_ROW, "ctrl+shift+k")
+        wait_until(lambda: self.field_keys(dialog)[1] == (VK_K, HOTKEYF_CONTROL | HOTKEYF_SHIFT), 10,
+                   "the hide key goes into the unhide field", lambda: str(self.field_keys(dialog)))
+        self.screenshot("hide-key-typed-into-the-unhide-field")
+        self.assertEqual(len(self.probe_windows(visible=True)), len(PROBE_TITLES), "nothing is hidden")
         self.close_dialog()
         dialog = self.open_with_change()
-        self.assertEqual(self.field_keys(dialog)[1], (VK_J, HOTKEYF_CONTROL), "the typed key is kept")
+        self.assertEqual(self.field_keys(dialog)[1], (VK_K, HOTKEYF_CONTROL | HOTKEYF_SHIFT), "the typed key is kept")
 
-        # A hide while the dialog is open closes it with the main window; nothing of it is hidden.
+        # With the focus out of the key fields, a hide while the dialog is open closes it with
+        # the main window; nothing of it is hidden.
+        focus = lambda: (self.wintool.focus() or ("", ""))[0]
+        wait_until(lambda: focus() == HOTKEY_FIELD_CLASS, 10, "the hide field has the focus", focus)
+        self.wintool.keys("tab")
+        wait_until(lambda: focus() == LINK_CLASS, 10, "Tab takes the focus to the hide row's link", focus)
         self.press("ctrl+shift+k")
         wait_until(lambda: not self.probe_windows(visible=True) and not self.dialogs(), 10,
                    "the hide takes the windows and closes the dialog", self.describe_windows)

@@ -109,6 +109,33 @@ void HotkeySetupDialog::restoreDefaultKeys() {
     close();
 }
 
+void HotkeySetupDialog::keyFieldFocused(bool focused) {
+    if (focused)
+        suspendHotkeys();
+    else
+        resumeHotkeys();
+}
+
+void HotkeySetupDialog::suspendHotkeys() {
+    if (suspended_ || !isShowing() || isClosed()) return;
+    suspended_ = true;
+    if (defaultKeys_) defaultKeys_->releaseRegistrations();
+    for (GlobalHotkey* component : {&components_.customHide, &components_.customUnhide, &components_.exitStealth}) {
+        if (!component->active()) continue;
+        component->setActive(false);
+        suspendedComponents_.push_back(component);
+    }
+}
+
+void HotkeySetupDialog::resumeHotkeys() {
+    if (!suspended_) return;
+    suspended_ = false;
+    // The atoms were kept: the default set registers under the same identifiers again.
+    if (defaultKeys_) (void)defaultKeys_->registerHotkeys();
+    for (GlobalHotkey* component : suspendedComponents_) component->setActive(true);
+    suspendedComponents_.clear();
+}
+
 void HotkeySetupDialog::reportSuccess(KeyCombination keys) {
     message("Successfully assigned \"" + text_.formatHotkeyText(keys) + "\"", MessageBoxIcon::Information);
 }
@@ -154,6 +181,9 @@ bool HotkeySetupDialog::onCloseQuery(ModalResult result) {
     return false;
 }
 
-void HotkeySetupDialog::onClosed(ModalResult) { components_.messageOwner = nullptr; }
+void HotkeySetupDialog::onClosed(ModalResult) {
+    resumeHotkeys();
+    components_.messageOwner = nullptr;
+}
 
 }  // namespace umbrix::ui

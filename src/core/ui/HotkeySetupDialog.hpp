@@ -11,6 +11,7 @@
 // closes. The main window's hotkey texts ("HkHide", "hkUnHide") follow, written with the other
 // settings.
 #include <string>
+#include <vector>
 
 #include "hotkeys/DefaultHotkeys.hpp"
 #include "hotkeys/HotkeyComponents.hpp"
@@ -58,6 +59,12 @@ public:
     // "Close" (and the close box): closes without checks; keys tested so far stay live.
     void closeChosen() { close(); }
 
+    // A key field has taken the keyboard focus, or given it up. While one has it the program
+    // holds none of its hotkeys, so a combination the program holds goes into the field instead
+    // of starting an action; the keys are held again once the focus leaves or the dialog closes.
+    void keyFieldFocused(bool focused);
+    bool hotkeysSuspended() const { return suspended_; }
+
     // Which keys were tested: hide and unhide since the dialog was last shown, the exit-stealth
     // key at any time in this run.
     bool hideTested() const { return testedHide_; }
@@ -85,6 +92,8 @@ private:
     // The role back on its default key (component released, text reset); the field keeps what
     // the user typed.
     void useDefaultKeyFor(hotkeys::HotkeyRole role);
+    void suspendHotkeys();
+    void resumeHotkeys();
     bool& testedFlagOf(hotkeys::HotkeyRole role) {
         return role == hotkeys::HotkeyRole::Hide ? testedHide_ : testedUnhide_;
     }
@@ -100,6 +109,8 @@ private:
     bool testedHide_ = false;
     bool testedUnhide_ = false;
     bool testedExitStealth_ = false;
+    bool suspended_ = false;
+    std::vector<hotkeys::GlobalHotkey*> suspendedComponents_;
 };
 
 }  // namespace umbrix::ui

@@ -266,6 +266,32 @@ TEST_F(HotkeySetupDialogTest, KeysTypedAndLeftWithCloseStayInTheFieldsButChangeN
     EXPECT_FALSE(programHolds(kCtrlJ));
 }
 
+// While a key field has the focus a combination the program holds must reach the field: the
+// program holds none of its keys, and holds them all again once the focus leaves or the dialog goes.
+TEST_F(HotkeySetupDialogTest, WhileAKeyFieldHasTheFocusNoHotkeyOfTheProgramActs) {
+    start("Defaults=0\r\nHkHide=Ctrl+H\r\nhkUnHide=CTRL+BACKSPACE\r\n");
+    const std::vector<KeyCombination> held = {kCtrlH, kCtrlSpace, kCtrlBackspace, hotkeys::kExitStealthHotkey};
+    auto holdsAll = [&](bool expected) {
+        for (KeyCombination key : held) EXPECT_EQ(programHolds(key), expected) << std::hex << key;
+    };
+    openDialog({[&](HotkeySetupDialog& d) {
+        d.keyFieldFocused(true);
+        holdsAll(false);
+        press(kCtrlH);
+        EXPECT_TRUE(letterVisible()) << "the key goes into the field";
+        EXPECT_FALSE(d.isClosed());
+        d.keyFieldFocused(false);
+        holdsAll(true);
+        d.keyFieldFocused(true);
+        d.closeChosen();  // the close box, with the focus still in a field
+    }});
+    holdsAll(true);
+    press(kCtrlH);
+    EXPECT_FALSE(letterVisible());
+    press(kCtrlBackspace);
+    EXPECT_TRUE(letterVisible());
+}
+
 TEST_F(HotkeySetupDialogTest, AHideWhileTheDialogIsOpenClosesIt) {
     start();
     EXPECT_EQ(openDialog({[&](HotkeySetupDialog&) { press(kCtrlSpace); }}), ModalResult::Cancel);
