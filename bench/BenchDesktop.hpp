@@ -27,6 +27,8 @@ public:
     void closeAndDestroyPasswordPrompt() override {}
     bool isAboutWindowShown() override { return false; }
     void closeAboutWindow() override {}
+    bool isHotkeyDialogShown() override { return false; }
+    void closeHotkeyDialog() override {}
     platform::WindowId panicWindowHandle() override { return platform::WindowId{}; }
     bool isPanicWindowShown() override { return false; }
     void closePanicWindow() override {}

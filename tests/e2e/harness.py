@@ -296,6 +296,12 @@ class WinTool:
         fields = done.stdout.decode("utf-8", errors="replace").rstrip("\r\n").split("\t")
         return (_unescape(fields[0]), _unescape(fields[1])) if len(fields) == 2 else None
 
+    def hotkey(self, handle, index=0):
+        """(virtual key, HOTKEYF_ flags) of the window's `index`th hotkey control; None without one."""
+        done = self._run("hotkey", str(handle), str(index), ok_codes=(0, 1))
+        fields = done.stdout.decode("utf-8", errors="replace").split()
+        return (int(fields[1], 16), int(fields[3], 16)) if done.returncode == 0 and len(fields) == 4 else None
+
     def rows(self, handle, class_name="SysListView32", index=0):
         """The rows of the window's `index`th list view: a tuple of its columns' texts each."""
         done = self._run("rows", str(handle), class_name, str(index), ok_codes=(0, 1))

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/HandleText.hpp"
+#include "hotkeys/HotkeyRoles.hpp"
 
 namespace umbrix::activation {
 
@@ -97,12 +98,15 @@ void ActivationSequence::recordHiddenWindows() {
 }
 
 void ActivationSequence::defaultHotkeyDispatch(hotkeys::ActivationSender sender, std::int32_t messageSent) {
-    if (!links_.options.useDefaultHotkeys && sender != hotkeys::ActivationSender::PanicWindow) return;
+    // Each default key acts while its role uses it; the panic button acts whatever the keys.
+    auto acts = [&](hotkeys::HotkeyRole role) {
+        return sender == hotkeys::ActivationSender::PanicWindow || hotkeys::usesDefaultKey(links_.options, role);
+    };
     // The custom and exit-stealth hotkeys pass here too, on their way to their components.
     if (links_.defaultHotkeys.isHideAtom(messageSent)) {
-        defaultDispatch(sender, Request::Hide);
+        if (acts(hotkeys::HotkeyRole::Hide)) defaultDispatch(sender, Request::Hide);
     } else if (links_.defaultHotkeys.isUnhideAtom(messageSent)) {
-        defaultDispatch(sender, Request::Unhide);
+        if (acts(hotkeys::HotkeyRole::Unhide)) defaultDispatch(sender, Request::Unhide);
     }
 }
 

@@ -51,6 +51,8 @@ public:
     void closeAndDestroyPasswordPrompt() override;
     bool isAboutWindowShown() override { return aboutWindowShown; }
     void closeAboutWindow() override;
+    bool isHotkeyDialogShown() override { return hotkeyDialog && hotkeyDialog->isShowing(); }
+    void closeHotkeyDialog() override { hotkeyDialog->close(); }
 
     // PanicButton
     platform::WindowId panicWindowHandle() override;
@@ -81,6 +83,8 @@ public:
     // The about window, while it is shown modally; closing it ends its modal display.
     platform::ModalWindow* aboutWindow = nullptr;
     bool aboutWindowShown = false;
+    // The hotkey setup dialog, once it is created.
+    platform::ModalWindow* hotkeyDialog = nullptr;
 
 private:
     platform::DialogPort& dialogs_;

@@ -66,6 +66,7 @@ ProgramRoot::~ProgramRoot() {
     ports_.tray.setEventSink(nullptr);
     engineLinks_.mainWindow = nullptr;
     engineLinks_.panicWindow = nullptr;
+    engineLinks_.hotkeyDialog = nullptr;
     // No hotkey reaches the activation while the parts it acts through go.
     router_.setApplicationHook(nullptr);
     // The unlock prompt's window goes before the password it reads.
@@ -214,7 +215,8 @@ void ProgramRoot::restoreHiddenWindowsFromPanicButton() {
 
 void ProgramRoot::createHotkeySetupDialog() {
     hotkeyDialog_ = std::make_unique<ui::HotkeySetupDialog>(ports_.hotkeys, ports_.dialogs, identifiers_, router_,
-                                                            hotkeyText_, options_);
+                                                            hotkeyText_, options_, defaultHotkeys_.get());
+    engineLinks_.hotkeyDialog = hotkeyDialog_.get();
     stealth_ =
         std::make_unique<StealthMode>(ports_.dialogs, hotkeyText_, trayIcon_, hotkeyDialog_->components().exitStealth,
                                       [this] { engine_.actions().closeApplicationWindows(); });

@@ -13,7 +13,7 @@
 
 namespace umbrix::engine {
 
-// The main window, the unlock prompt and the about window.
+// The main window, the unlock prompt, the about window and the hotkey setup dialog.
 class OwnWindows {
 public:
     virtual ~OwnWindows() = default;
@@ -28,6 +28,9 @@ public:
     // The about window exists and is visible.
     virtual bool isAboutWindowShown() = 0;
     virtual void closeAboutWindow() = 0;
+    // The hotkey setup dialog is shown (it lives for the whole run, hidden when not shown).
+    virtual bool isHotkeyDialogShown() = 0;
+    virtual void closeHotkeyDialog() = 0;
 };
 
 class PanicButton {

@@ -27,6 +27,8 @@ void WindowActions::closeApplicationWindows() {
     closeMainWindowIfVisible();
     if (links_.ownWindows.isPasswordPromptShown()) links_.ownWindows.closeAndDestroyPasswordPrompt();
     if (links_.ownWindows.isAboutWindowShown()) links_.ownWindows.closeAboutWindow();
+    // Like the about window: a dialog of the program must not stay among the user's windows.
+    if (links_.ownWindows.isHotkeyDialogShown()) links_.ownWindows.closeHotkeyDialog();
 }
 
 void WindowActions::closeMainWindowIfVisible() {

@@ -19,10 +19,14 @@ inline constexpr KeyCombination kCustomHideInitial = 0x4048;  // Ctrl+H
 inline constexpr KeyCombination kCustomUnhideInitial = 0x4055;  // Ctrl+U
 inline constexpr KeyCombination kExitStealthHotkey = 0xA008;  // Shift+Alt+Backspace
 
-// The default set, and how the main window and the settings file write it. These texts are
-// not the text form of a code ("CTRL+BACKSPACE" does not even parse back).
+// The default set, and how the main window and the settings file write it. These display texts
+// are not the text form of a code (Backspace's name is "BkSp"); HotkeyRoles reads them back.
 inline constexpr std::uint32_t kDefaultHideVirtualKey = 0x20;  // VK_SPACE
 inline constexpr std::uint32_t kDefaultUnhideVirtualKey = 0x08;  // VK_BACK
+inline constexpr KeyCombination kDefaultHideKeys = kCtrlBit | kDefaultHideVirtualKey;
+inline constexpr KeyCombination kDefaultUnhideKeys = kCtrlBit | kDefaultUnhideVirtualKey;
+inline constexpr std::string_view kDefaultHideDisplayText = "CTRL+SPACE";
+inline constexpr std::string_view kDefaultUnhideDisplayText = "CTRL+BACKSPACE";
 
 constexpr std::uint8_t virtualKeyOf(KeyCombination code) { return static_cast<std::uint8_t>(code & 0xFF); }
 

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "hotkeys/KeyCombination.hpp"
+
 namespace umbrix::settings {
 
 namespace {
@@ -62,8 +64,8 @@ const std::array<SettingsKey, 35>& table() {
         clamped(key("Action", &A::action, std::int32_t{0}), kNoActionSelected, 4),
         key("MuteAudio", &A::muteAudio, true),
         key("cbDisableACT", &A::disableCtrlAltDel, false),
-        key("HkHide", &A::hideHotkeyText, std::string_view{"CTRL+SPACE"}),
-        key("hkUnHide", &A::unhideHotkeyText, std::string_view{"CTRL+BACKSPACE"}),
+        key("HkHide", &A::hideHotkeyText, hotkeys::kDefaultHideDisplayText),
+        key("hkUnHide", &A::unhideHotkeyText, hotkeys::kDefaultUnhideDisplayText),
         key("Defaults", &A::useDefaultHotkeys, true),
         key("PanicLeft", &A::panicLeft, DesktopEdge::Left),
         key("PanicTop", &A::panicTop, DesktopEdge::Top),

@@ -1,16 +1,24 @@
 #include "ui/HotkeySetupDialog.hpp"
 
+#include "hotkeys/RegistrationFailure.hpp"
+
 namespace umbrix::ui {
 
 using hotkeys::GlobalHotkey;
+using hotkeys::HotkeyRole;
 using hotkeys::KeyCombination;
 using platform::MessageBoxIcon;
 using platform::ModalResult;
 
 HotkeySetupDialog::HotkeySetupDialog(platform::HotkeyPort& port, platform::DialogPort& dialogs,
                                      hotkeys::HotkeyIdentifiers& identifiers, hotkeys::HotkeyRouter& router,
-                                     const hotkeys::HotkeyText& text, settings::Options& options)
-    : dialogs_(dialogs), text_(text), options_(options), components_(port, dialogs, identifiers, router, text) {}
+                                     const hotkeys::HotkeyText& text, settings::Options& options,
+                                     hotkeys::DefaultHotkeys* defaultKeys)
+    : dialogs_(dialogs),
+      text_(text),
+      options_(options),
+      defaultKeys_(defaultKeys),
+      components_(port, dialogs, identifiers, router, text) {}
 
 void HotkeySetupDialog::bindAtCreation(hotkeys::HotkeyComponentDispatcher& dispatcher) {
     components_.bindAtCreation(options_, dispatcher);
@@ -28,32 +36,37 @@ bool HotkeySetupDialog::assign(GlobalHotkey& component, KeyCombination keys) {
     return component.active();
 }
 
-void HotkeySetupDialog::testHideKey() {
-    options_.useDefaultHotkeys = false;
-    GlobalHotkey& hide = components_.customHide;
-    if (assign(hide, hideKeys())) {
-        options_.hideHotkeyText = text_.formatHotkeyText(hide.hotkey());
-        reportSuccess(hide.hotkey());
-    } else {
-        reportUnavailable(hideKeys(), Advice::UseDefault);
-        returnToDefaultKeys();
+bool HotkeySetupDialog::assignDefaultKey(HotkeyRole role) {
+    // The default set holds this key for the whole run; a component could not register it too.
+    components_.componentOf(role).setActive(false);
+    bool held = false;
+    if (defaultKeys_) {
+        const hotkeys::DefaultHotkeyRegistration registration = defaultKeys_->registerHotkeys();
+        held = role == HotkeyRole::Hide ? registration.hide : registration.unhide;
     }
-    testedHide_ = true;
+    if (!held)
+        hotkeys::showRegistrationFailure(dialogs_, text_, hotkeys::defaultKeysOf(role), components_.messageOwner);
+    return held;
 }
 
-void HotkeySetupDialog::testUnhideKey() {
-    GlobalHotkey& unhide = components_.customUnhide;
-    const bool live = assign(unhide, unhideKeys());
-    options_.useDefaultHotkeys = false;
+void HotkeySetupDialog::testKey(HotkeyRole role, Advice advice) {
+    leaveDefaultMode();
+    const KeyCombination keys = components_.keysOf(role);
+    const bool live =
+        keys == hotkeys::defaultKeysOf(role) ? assignDefaultKey(role) : assign(components_.componentOf(role), keys);
     if (live) {
-        options_.unhideHotkeyText = text_.formatHotkeyText(unhide.hotkey());
-        reportSuccess(unhide.hotkey());
+        hotkeys::storedTextOf(options_, role) = hotkeys::storedTextFor(text_, role, keys);
+        reportSuccess(keys);
     } else {
-        reportUnavailable(unhideKeys(), Advice::UsingDefault);
-        returnToDefaultKeys();
+        reportUnavailable(keys, advice);
+        useDefaultKeyFor(role);
     }
-    testedUnhide_ = true;
+    testedFlagOf(role) = true;
 }
+
+void HotkeySetupDialog::testHideKey() { testKey(HotkeyRole::Hide, Advice::UseDefault); }
+
+void HotkeySetupDialog::testUnhideKey() { testKey(HotkeyRole::Unhide, Advice::UsingDefault); }
 
 void HotkeySetupDialog::testExitStealthKey() {
     // The field is not applied: the exit-stealth key stays what it is. An active component stays
@@ -71,26 +84,56 @@ void HotkeySetupDialog::testExitStealthKey() {
     testedExitStealth_ = true;
 }
 
-void HotkeySetupDialog::useDefaultKeys() {
-    // The default set was never released, so it acts again at once.
-    const settings::Options defaults;
-    options_.useDefaultHotkeys = true;
-    options_.hideHotkeyText = defaults.hideHotkeyText;
-    options_.unhideHotkeyText = defaults.unhideHotkeyText;
-    components_.customHide.setActive(false);
-    components_.customUnhide.setActive(false);
+void HotkeySetupDialog::leaveDefaultMode() {
+    if (!options_.useDefaultHotkeys) return;
+    // Both roles act on their default keys; from now on their texts are what says so.
+    for (HotkeyRole role : {HotkeyRole::Hide, HotkeyRole::Unhide})
+        hotkeys::storedTextOf(options_, role) = std::string(hotkeys::defaultDisplayTextOf(role));
+    options_.useDefaultHotkeys = false;
 }
 
-void HotkeySetupDialog::returnToDefaultKeys() {
-    // Nothing is left to test: the default keys need none.
-    testedHide_ = true;
-    testedUnhide_ = true;
-    useDefaultKeys();
+void HotkeySetupDialog::useDefaultKeyFor(HotkeyRole role) {
+    // The default set was never released, so the key acts again at once; it needs no test.
+    components_.componentOf(role).setActive(false);
+    hotkeys::storedTextOf(options_, role) = std::string(hotkeys::defaultDisplayTextOf(role));
+    testedFlagOf(role) = true;
+    if (hotkeys::usesDefaultKey(options_, HotkeyRole::Hide) && hotkeys::usesDefaultKey(options_, HotkeyRole::Unhide))
+        options_.useDefaultHotkeys = true;
 }
 
 void HotkeySetupDialog::restoreDefaultKeys() {
-    useDefaultKeys();
+    for (HotkeyRole role : {HotkeyRole::Hide, HotkeyRole::Unhide}) {
+        useDefaultKeyFor(role);
+        components_.keysOf(role) = hotkeys::defaultKeysOf(role);
+    }
     close();
+}
+
+void HotkeySetupDialog::keyFieldFocused(bool focused) {
+    if (focused)
+        suspendHotkeys();
+    else
+        resumeHotkeys();
+}
+
+void HotkeySetupDialog::suspendHotkeys() {
+    if (suspended_ || !isShowing() || isClosed()) return;
+    suspended_ = true;
+    if (defaultKeys_) defaultKeys_->releaseRegistrations();
+    for (GlobalHotkey* component : {&components_.customHide, &components_.customUnhide, &components_.exitStealth}) {
+        if (!component->active()) continue;
+        component->setActive(false);
+        suspendedComponents_.push_back(component);
+    }
+}
+
+void HotkeySetupDialog::resumeHotkeys() {
+    if (!suspended_) return;
+    suspended_ = false;
+    // The atoms were kept: the default set registers under the same identifiers again.
+    if (defaultKeys_) (void)defaultKeys_->registerHotkeys();
+    for (GlobalHotkey* component : suspendedComponents_) component->setActive(true);
+    suspendedComponents_.clear();
 }
 
 void HotkeySetupDialog::reportSuccess(KeyCombination keys) {
@@ -138,6 +181,9 @@ bool HotkeySetupDialog::onCloseQuery(ModalResult result) {
     return false;
 }
 
-void HotkeySetupDialog::onClosed(ModalResult) { components_.messageOwner = nullptr; }
+void HotkeySetupDialog::onClosed(ModalResult) {
+    resumeHotkeys();
+    components_.messageOwner = nullptr;
+}
 
 }  // namespace umbrix::ui

@@ -5,12 +5,17 @@
 // end of the program and owns the custom and exit-stealth hotkey components, so those keys work
 // whether it is shown or not.
 //
-// Every hide or unhide test switches to the custom keys ("Defaults" off) and a failed one back to
-// the default keys; "Default" does the same without a test. The main window's hotkey texts
-// ("HkHide", "hkUnHide") follow, written with the other settings.
+// A hide or unhide test changes only the key it tests: the other role keeps the key that acts for
+// it (HotkeyRoles). A test switches "Defaults" off, pinning the untested role to its default key;
+// a failed test puts only its own role back on the default key; "Default" puts both back and
+// closes. The main window's hotkey texts ("HkHide", "hkUnHide") follow, written with the other
+// settings.
 #include <string>
+#include <vector>
 
+#include "hotkeys/DefaultHotkeys.hpp"
 #include "hotkeys/HotkeyComponents.hpp"
+#include "hotkeys/HotkeyRoles.hpp"
 #include "platform/DialogPort.hpp"
 #include "platform/HotkeyPort.hpp"
 #include "settings/Options.hpp"
@@ -20,10 +25,12 @@ namespace umbrix::ui {
 class HotkeySetupDialog final : public platform::ModalWindow {
 public:
     // Creates the components (the exit-stealth one active from here on); the creation binding
-    // of the stored keys is bindAtCreation, once the dispatcher exists.
+    // of the stored keys is bindAtCreation, once the dispatcher exists. `defaultKeys` is the
+    // default set (none when it could not be made): a role's default key tested here is its.
     HotkeySetupDialog(platform::HotkeyPort& port, platform::DialogPort& dialogs,
                       hotkeys::HotkeyIdentifiers& identifiers, hotkeys::HotkeyRouter& router,
-                      const hotkeys::HotkeyText& text, settings::Options& options);
+                      const hotkeys::HotkeyText& text, settings::Options& options,
+                      hotkeys::DefaultHotkeys* defaultKeys);
 
     std::string caption() const override { return "Umbrix 7"; }
     // Opened from the start when no other window of the program is there yet.
@@ -33,8 +40,9 @@ public:
     // component's press goes to `dispatcher`.
     void bindAtCreation(hotkeys::HotkeyComponentDispatcher& dispatcher);
 
-    // The key fields, as the user typed them; they keep their keys from one opening to the next.
-    // The exit-stealth field is shown but never applied: that key is always Shift+Alt+Backspace.
+    // The key fields: the keys in force, or what the user typed there; they keep their keys from
+    // one opening to the next, however the dialog was left. The exit-stealth field is shown but
+    // never applied: that key is always Shift+Alt+Backspace.
     hotkeys::KeyCombination& hideKeys() { return components_.customHideKeys; }
     hotkeys::KeyCombination& unhideKeys() { return components_.customUnhideKeys; }
     hotkeys::KeyCombination& exitStealthKeys() { return components_.htStealth; }
@@ -45,10 +53,17 @@ public:
     void testExitStealthKey();
     // "Apply": closes once the hide and unhide keys differ and every key has been tested.
     void apply() { requestClose(platform::ModalResult::Ok); }
-    // "Default": back to Ctrl+Space and Ctrl+Backspace, and closes without the checks of "Apply".
+    // "Default": back to Ctrl+Space and Ctrl+Backspace (texts and fields), and closes without the
+    // checks of "Apply".
     void restoreDefaultKeys();
     // "Close" (and the close box): closes without checks; keys tested so far stay live.
     void closeChosen() { close(); }
+
+    // A key field has taken the keyboard focus, or given it up. While one has it the program
+    // holds none of its hotkeys, so a combination the program holds goes into the field instead
+    // of starting an action; the keys are held again once the focus leaves or the dialog closes.
+    void keyFieldFocused(bool focused);
+    bool hotkeysSuspended() const { return suspended_; }
 
     // Which keys were tested: hide and unhide since the dialog was last shown, the exit-stealth
     // key at any time in this run.
@@ -65,11 +80,23 @@ protected:
 
 private:
     enum class Advice { UseDefault, UsingDefault };
+    // The hide or unhide test of the field's key.
+    void testKey(hotkeys::HotkeyRole role, Advice advice);
     // Gives the field's key to the component and activates it; true when it is live.
     bool assign(hotkeys::GlobalHotkey& component, hotkeys::KeyCombination keys);
-    void useDefaultKeys();
-    // After a failed test.
-    void returnToDefaultKeys();
+    // The role's default key, held by the default set (registered again if it was not); true
+    // when it is held.
+    bool assignDefaultKey(hotkeys::HotkeyRole role);
+    // Custom mode from here on, each role keeping the key that acts for it now.
+    void leaveDefaultMode();
+    // The role back on its default key (component released, text reset); the field keeps what
+    // the user typed.
+    void useDefaultKeyFor(hotkeys::HotkeyRole role);
+    void suspendHotkeys();
+    void resumeHotkeys();
+    bool& testedFlagOf(hotkeys::HotkeyRole role) {
+        return role == hotkeys::HotkeyRole::Hide ? testedHide_ : testedUnhide_;
+    }
     void reportSuccess(hotkeys::KeyCombination keys);
     void reportUnavailable(hotkeys::KeyCombination keys, Advice advice);
     void message(std::string text, platform::MessageBoxIcon icon);
@@ -77,10 +104,13 @@ private:
     platform::DialogPort& dialogs_;
     const hotkeys::HotkeyText& text_;
     settings::Options& options_;
+    hotkeys::DefaultHotkeys* defaultKeys_;
     hotkeys::HotkeyComponents components_;
     bool testedHide_ = false;
     bool testedUnhide_ = false;
     bool testedExitStealth_ = false;
+    bool suspended_ = false;
+    std::vector<hotkeys::GlobalHotkey*> suspendedComponents_;
 };
 
 }  // namespace umbrix::ui

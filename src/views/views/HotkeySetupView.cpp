@@ -61,7 +61,7 @@ WORD toControl(hotkeys::KeyCombination keys) {
 }  // namespace
 
 HotkeySetupView::HotkeySetupView(ui::HotkeySetupDialog& dialog, ErrorHandler onError)
-    : ModalDialogView(dialog, IDD_HOTKEY_SETUP, std::move(onError)), form_(dialog) {
+    : ModalDialogView(dialog, IDD_HOTKEY_SETUP, onError), form_(dialog), onFocusError_(std::move(onError)) {
     // The template's hotkey controls and links are common controls, registered before it is built.
     INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_HOTKEY_CLASS | ICC_LINK_CLASS};
     InitCommonControlsEx(&classes);
@@ -90,7 +90,27 @@ void HotkeySetupView::takeKeys() {
 void HotkeySetupView::onInit() {
     layOut();
     showKeys();
+    for (const Row& row : kRows)
+        SetWindowSubclass(GetDlgItem(dialog_, row.keys), &HotkeySetupView::keyFieldProc, 0,
+                          reinterpret_cast<DWORD_PTR>(this));
     SetFocus(GetDlgItem(dialog_, IDC_HIDE_KEYS));
+}
+
+LRESULT CALLBACK HotkeySetupView::keyFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                               DWORD_PTR view) noexcept {
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
+        // Before the control takes the focus: the program's hotkeys are released by the time a
+        // key is typed into it. A window losing the activation loses the focus too.
+        auto* self = reinterpret_cast<HotkeySetupView*>(view);
+        try {
+            self->form_.keyFieldFocused(message == WM_SETFOCUS);
+        } catch (...) {
+            if (self->onFocusError_) self->onFocusError_(std::current_exception());
+        }
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(field, &HotkeySetupView::keyFieldProc, 0);
+    }
+    return DefSubclassProc(field, message, wParam, lParam);
 }
 
 // Dialog units follow the font; the window's design is in pixels, so the view places it.
@@ -130,13 +150,22 @@ bool HotkeySetupView::onCommand(int id) {
             takeKeys();
             form_.apply();
             return true;
-        case IDC_DEFAULT_KEYS: form_.restoreDefaultKeys(); return true;
+        case IDC_DEFAULT_KEYS:
+            form_.restoreDefaultKeys();
+            showKeys();  // what the fields hand back when the dialog goes
+            return true;
         case IDCANCEL: form_.closeChosen(); return true;  // "Close", Escape
         default: return false;
     }
 }
 
 bool HotkeySetupView::onMessage(UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_DESTROY) {
+        // However the dialog goes ("Close", the close box, Escape, a hide), the fields keep
+        // what the user typed for the next opening.
+        takeKeys();
+        return false;
+    }
     if (message != WM_NOTIFY) return false;
     const auto* notice = reinterpret_cast<const NMHDR*>(lParam);
     if (notice->code != NM_CLICK && notice->code != NM_RETURN) return false;

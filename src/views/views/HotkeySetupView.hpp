@@ -21,8 +21,12 @@ private:
     void takeKeys();
     hotkeys::KeyCombination keysIn(int controlId) const;
     void showKeysIn(int controlId, hotkeys::KeyCombination keys);
+    // The key fields tell the model when they take or give up the keyboard focus.
+    static LRESULT CALLBACK keyFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR view) noexcept;
 
     ui::HotkeySetupDialog& form_;
+    ErrorHandler onFocusError_;
 };
 
 }  // namespace umbrix::win32

@@ -39,6 +39,8 @@ const char kUsage[] =
     "  wintool rows HANDLE CLASS [N]                 each row of the Nth list view of that class: its\n"
     "                                                columns' texts, tab-separated\n"
     "  wintool clickrow HANDLE CLASS N ROW           a left click on a row of the Nth list view\n"
+    "  wintool hotkey HANDLE [N]                     the key of the Nth hotkey control (HKM_GETHOTKEY):\n"
+    "                                                virtual key and HOTKEYF_ flags, in hex\n"
     "  wintool focus                                 class and text of the control with the focus\n"
     "  wintool show HANDLE | hide HANDLE             ShowWindow SW_SHOWNOACTIVATE or SW_HIDE\n"
     "  wintool foreground [HANDLE]                   SetForegroundWindow, then prints the foreground\n"
@@ -377,6 +379,20 @@ int listRows(const Arguments& args) {
     return 0;
 }
 
+// The key a hotkey control holds: its virtual key and its HOTKEYF_ modifier flags.
+int showHotkey(const Arguments& args) {
+    auto windows = targets(args);
+    if (windows.empty()) return 1;
+    HWND field = nthControl(windows.front(), L"msctls_hotkey32",
+                            args.positional.size() > 1 ? _wtoi(args.positional[1].c_str()) : 0);
+    if (!field) return 1;
+    const WORD value = static_cast<WORD>(SendMessageW(field, HKM_GETHOTKEY, 0, 0));
+    char line[32];
+    std::snprintf(line, sizeof line, "vk %02x flags %02x", LOBYTE(value), HIBYTE(value));
+    out(line);
+    return 0;
+}
+
 // A left click on the middle of a row's label in a list view.
 int clickRow(const Arguments& args) {
     auto windows = targets(args);
@@ -496,6 +512,8 @@ int wmain(int argc, wchar_t** argv) {
         result = listRows(args);
     else if (args.command == L"clickrow")
         result = clickRow(args);
+    else if (args.command == L"hotkey")
+        result = showHotkey(args);
     else if (args.command == L"show")
         result = showOrHide(args, true);
     else if (args.command == L"hide")

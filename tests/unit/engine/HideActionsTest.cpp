@@ -67,11 +67,13 @@ TEST_F(HideActions, PreparationRemovesTheIconAppliesThePolicyAndClosesOwnWindows
     links.mainWindowVisible = true;
     links.passwordPromptShown = true;
     links.aboutWindowShown = true;
+    links.hotkeyDialogShown = true;
 
     EXPECT_TRUE(actions.hideAllWindows(kHide));
 
-    EXPECT_EQ(links.log, (std::vector<std::string>{"removeTrayIcon", "setTaskManagerDisabled(true)", "closeMainWindow",
-                                                   "closeAndDestroyPasswordPrompt", "closeAboutWindow"}));
+    EXPECT_EQ(links.log,
+              (std::vector<std::string>{"removeTrayIcon", "setTaskManagerDisabled(true)", "closeMainWindow",
+                                        "closeAndDestroyPasswordPrompt", "closeAboutWindow", "closeHotkeyDialog"}));
 
     // Without rights the policy is left alone; with the option off the icon stays.
     links.log.clear();

@@ -48,6 +48,18 @@ protected:
         session->application = std::make_unique<app::Application>(session->ports, machine().application);
         ASSERT_EQ(session->application->start(), app::StartOutcome::Running);
     }
+    // Umbrix closed from its tray menu and started again; QZ.ini is what the close wrote.
+    void restart() {
+        ASSERT_TRUE(machine().application.postClose());
+        ASSERT_EQ(machine().application.runMessageLoop(), 0);
+        session->application.reset();
+        machine().instance.endProcess();
+        session->application = std::make_unique<app::Application>(session->ports, machine().application);
+        ASSERT_EQ(session->application->start(), app::StartOutcome::Running);
+    }
+    std::string stored(const char* key) {
+        return settings::SettingsFile::besideExecutable(session->ports).readString("StartUp", key, "(none)");
+    }
     sim::SimMachine& machine() { return session->machine; }
     const sim::SimMachine& machine() const { return session->machine; }
     app::ProgramRoot& program() { return *session->application->program(); }
@@ -92,10 +104,10 @@ protected:
 TEST_F(HotkeySetupDialogTest, ATestedHideKeyHidesAtOnceAndTheDefaultHideKeyStops) {
     start();
     EXPECT_EQ(openDialog({[](HotkeySetupDialog& d) {
-                              EXPECT_EQ(d.hideKeys(), kCtrlH)
-                                  << "the fields start with Ctrl+H, Ctrl+U and Shift+Alt+BkSp";
-                              EXPECT_EQ(d.unhideKeys(), kCtrlU);
+                              EXPECT_EQ(d.hideKeys(), kCtrlSpace) << "the fields open on the keys in force";
+                              EXPECT_EQ(d.unhideKeys(), kCtrlBackspace);
                               EXPECT_EQ(d.exitStealthKeys(), hotkeys::kExitStealthHotkey);
+                              d.hideKeys() = kCtrlH;
                               d.testHideKey();
                           },
                           [](HotkeySetupDialog& d) { d.closeChosen(); }}),
@@ -110,9 +122,6 @@ TEST_F(HotkeySetupDialogTest, ATestedHideKeyHidesAtOnceAndTheDefaultHideKeyStops
     EXPECT_TRUE(letterVisible()) << "the default hide key is still held by the program but does nothing";
     press(kCtrlH);
     EXPECT_FALSE(letterVisible());
-    // No unhide key was tested: in custom mode neither key brings the window back yet.
-    press(kCtrlBackspace);
-    EXPECT_FALSE(letterVisible());
 
     openDialog({[](HotkeySetupDialog& d) {
                     EXPECT_FALSE(d.hideTested()) << "each opening asks for the tests again";
@@ -121,33 +130,206 @@ TEST_F(HotkeySetupDialogTest, ATestedHideKeyHidesAtOnceAndTheDefaultHideKeyStops
                 },
                 [](HotkeySetupDialog& d) { d.closeChosen(); }});
     EXPECT_EQ(options().unhideHotkeyText, "Ctrl+J");
+    press(kCtrlBackspace);
+    EXPECT_FALSE(letterVisible()) << "Ctrl+J took over from Ctrl+Backspace";
     press(kCtrlJ);
     EXPECT_TRUE(letterVisible());
 }
 
-TEST_F(HotkeySetupDialogTest, ApplyClosesOnlyWithTwoDifferentKeysAllTested) {
+// Trying out one key never leaves the user without the other: the key not tested keeps acting,
+// in this run and after a restart, and the dialog opens on the keys in force.
+TEST_F(HotkeySetupDialogTest, AKeyTestedAloneLeavesTheOtherDefaultKeyActingAlsoAfterARestart) {
+    constexpr KeyCombination kCtrlShiftK = 0x604B;
     struct Case {
         const char* name;
-        KeyCombination unhide;
+        void (HotkeySetupDialog::*test)();
+        KeyCombination hideKey, unhideKey;  // the keys in force afterwards
+        const char* hideText;
+        const char* unhideText;
+    };
+    const std::vector<Case> cases = {
+        {"hide key", &HotkeySetupDialog::testHideKey, kCtrlShiftK, kCtrlBackspace, "Shift+Ctrl+K", "CTRL+BACKSPACE"},
+        {"unhide key", &HotkeySetupDialog::testUnhideKey, kCtrlSpace, kCtrlShiftK, "CTRL+SPACE", "Shift+Ctrl+K"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshSession();
+        start();
+        openDialog({[&](HotkeySetupDialog& d) {
+                        (c.test == &HotkeySetupDialog::testHideKey ? d.hideKeys() : d.unhideKeys()) = kCtrlShiftK;
+                        (d.*c.test)();
+                    },
+                    [](HotkeySetupDialog& d) { d.closeChosen(); }});
+        EXPECT_FALSE(options().useDefaultHotkeys);
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run == 0 ? "before the restart" : "after the restart");
+            EXPECT_EQ(options().hideHotkeyText, c.hideText);
+            EXPECT_EQ(options().unhideHotkeyText, c.unhideText);
+            press(c.hideKey);
+            EXPECT_FALSE(letterVisible());
+            press(c.unhideKey);
+            EXPECT_TRUE(letterVisible());
+            if (run == 0) {
+                machine().dialogs.messageBoxes.clear();
+                restart();
+            }
+        }
+        EXPECT_EQ(stored("Defaults"), "0");
+        EXPECT_EQ(stored("HkHide"), c.hideText);
+        EXPECT_EQ(stored("hkUnHide"), c.unhideText);
+        EXPECT_TRUE(boxes().empty()) << "the start binds the stored keys without a complaint";
+        openDialog({[&](HotkeySetupDialog& d) {
+            EXPECT_EQ(d.hideKeys(), c.hideKey);
+            EXPECT_EQ(d.unhideKeys(), c.unhideKey);
+            d.closeChosen();
+        }});
+    }
+}
+
+TEST_F(HotkeySetupDialogTest, StoredKeysOfEitherModeAct) {
+    struct Case {
+        const char* settings;
+        KeyCombination hideKey, unhideKey;
+        std::vector<KeyCombination> idle;  // held by the program, acting for nothing
+        const char* hideText;  // as written back
+    };
+    const std::vector<Case> cases = {
+        {"", kCtrlSpace, kCtrlBackspace, {}, "CTRL+SPACE"},
+        {"Defaults=1\r\nHkHide=CTRL+SPACE\r\nhkUnHide=CTRL+BACKSPACE\r\n",
+         kCtrlSpace,
+         kCtrlBackspace,
+         {},
+         "CTRL+SPACE"},
+        {"Defaults=0\r\nHkHide=Ctrl+H\r\nhkUnHide=Ctrl+U\r\n", kCtrlH, kCtrlU, {kCtrlSpace, kCtrlBackspace}, "Ctrl+H"},
+        {"Defaults=0\r\nHkHide=ctrl+h\r\nhkUnHide=CTRL+BACKSPACE\r\n", kCtrlH, kCtrlBackspace, {kCtrlSpace}, "Ctrl+H"},
+        {"Defaults=0\r\nHkHide=Ctrl+Space\r\nhkUnHide=Ctrl+U\r\n", kCtrlSpace, kCtrlU, {kCtrlBackspace}, "CTRL+SPACE"},
+        {"Defaults=0\r\nHkHide=ctrl+space\r\nhkUnHide=ctrl+backspace\r\n",
+         kCtrlSpace,
+         kCtrlBackspace,
+         {},
+         "CTRL+SPACE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        freshSession();
+        start(c.settings);
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_EQ(options().hideHotkeyText, c.hideText);
+        for (KeyCombination key : c.idle) {
+            EXPECT_TRUE(programHolds(key));
+            press(key);
+            EXPECT_TRUE(letterVisible());
+        }
+        press(c.hideKey);
+        EXPECT_FALSE(letterVisible());
+        for (KeyCombination key : c.idle) press(key);
+        EXPECT_FALSE(letterVisible());
+        press(c.unhideKey);
+        EXPECT_TRUE(letterVisible());
+        openDialog({[&](HotkeySetupDialog& d) {
+            EXPECT_EQ(d.hideKeys(), c.hideKey) << "the dialog opens on the keys in force";
+            EXPECT_EQ(d.unhideKeys(), c.unhideKey);
+            d.closeChosen();
+        }});
+    }
+}
+
+TEST_F(HotkeySetupDialogTest, ADefaultKeyTypedIntoItsFieldIsTheDefaultSets) {
+    start("Defaults=0\r\nHkHide=Ctrl+H\r\nhkUnHide=Ctrl+U\r\n");
+    openDialog({[](HotkeySetupDialog& d) {
+                    d.hideKeys() = kCtrlSpace;
+                    d.testHideKey();
+                },
+                [](HotkeySetupDialog& d) { d.closeChosen(); }});
+    EXPECT_EQ(boxes(),
+              (std::vector<Box>{{"Successfully assigned \"Ctrl+Space\"", MessageBoxIcon::Information, "Umbrix 7"}}));
+    EXPECT_EQ(options().hideHotkeyText, "CTRL+SPACE");
+    EXPECT_FALSE(programHolds(kCtrlH)) << "the custom hide key is released";
+    press(kCtrlSpace);
+    EXPECT_FALSE(letterVisible());
+    press(kCtrlU);
+    EXPECT_TRUE(letterVisible());
+}
+
+TEST_F(HotkeySetupDialogTest, KeysTypedAndLeftWithCloseStayInTheFieldsButChangeNothing) {
+    start();
+    openDialog({[](HotkeySetupDialog& d) {
+        d.unhideKeys() = kCtrlJ;
+        d.closeChosen();
+    }});
+    openDialog({[](HotkeySetupDialog& d) {
+        EXPECT_EQ(d.unhideKeys(), kCtrlJ);
+        EXPECT_EQ(d.hideKeys(), kCtrlSpace);
+        d.closeChosen();
+    }});
+    EXPECT_TRUE(options().useDefaultHotkeys);
+    EXPECT_FALSE(programHolds(kCtrlJ));
+}
+
+// While a key field has the focus a combination the program holds must reach the field: the
+// program holds none of its keys, and holds them all again once the focus leaves or the dialog goes.
+TEST_F(HotkeySetupDialogTest, WhileAKeyFieldHasTheFocusNoHotkeyOfTheProgramActs) {
+    start("Defaults=0\r\nHkHide=Ctrl+H\r\nhkUnHide=CTRL+BACKSPACE\r\n");
+    const std::vector<KeyCombination> held = {kCtrlH, kCtrlSpace, kCtrlBackspace, hotkeys::kExitStealthHotkey};
+    auto holdsAll = [&](bool expected) {
+        for (KeyCombination key : held) EXPECT_EQ(programHolds(key), expected) << std::hex << key;
+    };
+    openDialog({[&](HotkeySetupDialog& d) {
+        d.keyFieldFocused(true);
+        holdsAll(false);
+        press(kCtrlH);
+        EXPECT_TRUE(letterVisible()) << "the key goes into the field";
+        EXPECT_FALSE(d.isClosed());
+        d.keyFieldFocused(false);
+        holdsAll(true);
+        d.keyFieldFocused(true);
+        d.closeChosen();  // the close box, with the focus still in a field
+    }});
+    holdsAll(true);
+    press(kCtrlH);
+    EXPECT_FALSE(letterVisible());
+    press(kCtrlBackspace);
+    EXPECT_TRUE(letterVisible());
+}
+
+TEST_F(HotkeySetupDialogTest, AHideWhileTheDialogIsOpenClosesIt) {
+    start();
+    EXPECT_EQ(openDialog({[&](HotkeySetupDialog&) { press(kCtrlSpace); }}), ModalResult::Cancel);
+    EXPECT_FALSE(letterVisible());
+    EXPECT_FALSE(dialog().isShowing());
+    press(kCtrlBackspace);
+    EXPECT_TRUE(letterVisible());
+}
+
+TEST_F(HotkeySetupDialogTest, ApplyClosesOnlyWithTwoDifferentKeysAllTested) {
+    constexpr KeyCombination kAltH = 0x8048;
+    struct Case {
+        const char* name;
+        KeyCombination hide, unhide;
         bool testExitStealth;
         std::vector<Box> refusal;  // empty: Apply closes
     };
     const std::vector<Case> cases = {
         {"same key twice",
          kCtrlH,
+         kCtrlH,
          true,
          {{"Cannot assign same hotkeys for both events.", MessageBoxIcon::Error, "Umbrix 7"}}},
+        {"same key, other modifiers", kCtrlH, kAltH, true, {}},
         {"exit-stealth key never tested",
+         kCtrlH,
          kCtrlU,
          false,
          {{"Please test the assigned Hotkeys before continuing", MessageBoxIcon::Warning, "Umbrix 7"}}},
-        {"all tested", kCtrlU, true, {}},
+        {"all tested", kCtrlH, kCtrlU, true, {}},
+        {"the default keys", kCtrlSpace, kCtrlBackspace, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshSession();
         start();
         std::vector<Step> steps = {[&](HotkeySetupDialog& d) {
+            d.hideKeys() = c.hide;
             d.unhideKeys() = c.unhide;
             d.testHideKey();
             d.testUnhideKey();
@@ -175,6 +357,8 @@ TEST_F(HotkeySetupDialogTest, TheExitStealthTestCountsForTheWholeRun) {
     start();
     openDialog({[](HotkeySetupDialog& d) { d.testExitStealthKey(); }, [](HotkeySetupDialog& d) { d.closeChosen(); }});
     EXPECT_EQ(openDialog({[](HotkeySetupDialog& d) {
+                  d.hideKeys() = kCtrlH;
+                  d.unhideKeys() = kCtrlU;
                   d.testHideKey();
                   d.testUnhideKey();
                   d.apply();
@@ -197,6 +381,8 @@ TEST_F(HotkeySetupDialogTest, DefaultRestoresTheDefaultKeysAndClosesWithoutTheCh
     EXPECT_FALSE(programHolds(kCtrlH));
     EXPECT_FALSE(programHolds(kCtrlU));
     EXPECT_TRUE(program().hotkeyComponents()->exitStealth.active()) << "the exit-stealth key is not touched";
+    EXPECT_EQ(dialog().hideKeys(), kCtrlSpace) << "the fields show the default keys";
+    EXPECT_EQ(dialog().unhideKeys(), kCtrlBackspace);
 
     press(kCtrlSpace);
     EXPECT_FALSE(letterVisible());
@@ -204,19 +390,26 @@ TEST_F(HotkeySetupDialogTest, DefaultRestoresTheDefaultKeysAndClosesWithoutTheCh
     EXPECT_TRUE(letterVisible());
 }
 
-TEST_F(HotkeySetupDialogTest, AKeyAnotherProgramHoldsShowsTwoBoxesAndLeadsBackToTheDefaultKeys) {
+// A failed test puts only its own key back on the default key; the other keeps acting.
+TEST_F(HotkeySetupDialogTest, AKeyAnotherProgramHoldsShowsTwoBoxesAndLeadsBackToItsDefaultKey) {
     struct Case {
         const char* name;
         void (HotkeySetupDialog::*test)();
         std::string warning;
+        KeyCombination hideKey, unhideKey;  // in force afterwards
+        const char* hideText;
+        const char* unhideText;
+        bool defaults;
     };
     const std::vector<Case> cases = {
         {"hide", &HotkeySetupDialog::testHideKey,
          "Newly assigned Hotkey \"Ctrl+J\" is not available. Try a different combination. If you are having "
-         "problems use the \"Default\" option instead."},
+         "problems use the \"Default\" option instead.",
+         kCtrlSpace, kCtrlU, "CTRL+SPACE", "Ctrl+U", false},
         {"unhide", &HotkeySetupDialog::testUnhideKey,
          "Newly assigned Hotkey \"Ctrl+J\" is not available. Try a different combination. Umbrix is using "
-         "\"Default\" option instead."},
+         "\"Default\" option instead.",
+         kCtrlH, kCtrlBackspace, "Ctrl+H", "CTRL+BACKSPACE", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,10 +417,10 @@ TEST_F(HotkeySetupDialogTest, AKeyAnotherProgramHoldsShowsTwoBoxesAndLeadsBackTo
         holdElsewhere(kCtrlJ);
         start("Defaults=0\r\nHkHide=Ctrl+H\r\nhkUnHide=Ctrl+U\r\n");
         openDialog({[&](HotkeySetupDialog& d) {
-                        d.hideKeys() = kCtrlJ;
-                        d.unhideKeys() = kCtrlJ;
+                        (c.test == &HotkeySetupDialog::testHideKey ? d.hideKeys() : d.unhideKeys()) = kCtrlJ;
                         (d.*c.test)();
-                        EXPECT_TRUE(d.hideTested() && d.unhideTested()) << "the default keys need no test";
+                        EXPECT_EQ(c.test == &HotkeySetupDialog::testHideKey ? d.hideKeys() : d.unhideKeys(), kCtrlJ)
+                            << "the field keeps what the user typed";
                     },
                     [](HotkeySetupDialog& d) { d.closeChosen(); }});
         EXPECT_EQ(boxes(), (std::vector<Box>{
@@ -235,16 +428,28 @@ TEST_F(HotkeySetupDialogTest, AKeyAnotherProgramHoldsShowsTwoBoxesAndLeadsBackTo
                                 MessageBoxIcon::Error, "Umbrix 7"},
                                {c.warning, MessageBoxIcon::Warning, "Umbrix 7"},
                            }));
-        EXPECT_TRUE(options().useDefaultHotkeys);
-        EXPECT_EQ(options().hideHotkeyText, "CTRL+SPACE");
-        EXPECT_EQ(options().unhideHotkeyText, "CTRL+BACKSPACE");
-        EXPECT_FALSE(programHolds(kCtrlH)) << "both custom keys are released";
-        EXPECT_FALSE(programHolds(kCtrlU));
-        press(kCtrlSpace);
+        EXPECT_EQ(options().useDefaultHotkeys, c.defaults);
+        EXPECT_EQ(options().hideHotkeyText, c.hideText);
+        EXPECT_EQ(options().unhideHotkeyText, c.unhideText);
+        press(c.hideKey);
         EXPECT_FALSE(letterVisible());
-        press(kCtrlBackspace);
+        press(c.unhideKey);
         EXPECT_TRUE(letterVisible());
     }
+
+    // In default mode a failed test leaves both keys on the defaults: the default mode again.
+    freshSession();
+    holdElsewhere(kCtrlJ);
+    start();
+    openDialog({[&](HotkeySetupDialog& d) {
+                    d.hideKeys() = kCtrlJ;
+                    d.testHideKey();
+                    EXPECT_TRUE(d.hideTested()) << "the default key needs no test";
+                },
+                [](HotkeySetupDialog& d) { d.closeChosen(); }});
+    EXPECT_TRUE(options().useDefaultHotkeys);
+    EXPECT_EQ(options().hideHotkeyText, "CTRL+SPACE");
+    EXPECT_EQ(options().unhideHotkeyText, "CTRL+BACKSPACE");
 }
 
 TEST_F(HotkeySetupDialogTest, TheExitStealthTestReportsTheUnchangedKeyOrItsFailure) {
@@ -277,25 +482,26 @@ TEST_F(HotkeySetupDialogTest, TheExitStealthTestReportsTheUnchangedKeyOrItsFailu
     EXPECT_TRUE(options().useDefaultHotkeys);
 }
 
-TEST_F(HotkeySetupDialogTest, AnUnhideKeyTestedAloneLeavesNoHideKeyUntilCloseOrDefault) {
+TEST_F(HotkeySetupDialogTest, ApplyAsksForBothTestsAndCloseUndoesNothing) {
     start();
-    openDialog({[](HotkeySetupDialog& d) { d.testUnhideKey(); },
+    openDialog({[](HotkeySetupDialog& d) {
+                    d.unhideKeys() = kCtrlU;
+                    d.testUnhideKey();
+                },
                 [](HotkeySetupDialog& d) {
                     d.apply();
                     EXPECT_FALSE(d.isClosed());
                     d.closeChosen();
                 }});
     EXPECT_FALSE(options().useDefaultHotkeys);
-    EXPECT_EQ(options().hideHotkeyText, "CTRL+SPACE") << "written only by a hide test";
-    press(kCtrlSpace);
-    press(kCtrlH);
-    EXPECT_TRUE(letterVisible()) << "no hide key acts";
     EXPECT_TRUE(programHolds(kCtrlU)) << "Close undoes nothing";
 }
 
 TEST_F(HotkeySetupDialogTest, ADefaultKeyAnotherProgramHoldsIsReportedThenTheDialogOpens) {
     holdElsewhere(kCtrlSpace);
     machine().dialogs.userStep<HotkeySetupDialog>([](HotkeySetupDialog& d) {
+        d.hideKeys() = kCtrlH;
+        d.unhideKeys() = kCtrlU;
         d.testHideKey();
         d.testUnhideKey();
         d.testExitStealthKey();

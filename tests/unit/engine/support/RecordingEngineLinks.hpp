@@ -27,6 +27,7 @@ public:
     bool mainWindowVisible = false;
     bool passwordPromptShown = false;
     bool aboutWindowShown = false;
+    bool hotkeyDialogShown = false;
     platform::WindowId panicHandle;
     platform::WindowId lastActive;
     bool administrator = false;
@@ -72,6 +73,11 @@ public:
     void closeAboutWindow() override {
         note("closeAboutWindow");
         aboutWindowShown = false;
+    }
+    bool isHotkeyDialogShown() override { return hotkeyDialogShown; }
+    void closeHotkeyDialog() override {
+        note("closeHotkeyDialog");
+        hotkeyDialogShown = false;
     }
     platform::WindowId panicWindowHandle() override { return panicHandle; }
     bool isPanicWindowShown() override { return static_cast<bool>(panicHandle); }
