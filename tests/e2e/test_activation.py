@@ -5,7 +5,7 @@ the password."""
 
 import unittest
 
-from harness import WINE_TRAY_TITLE, UmbrixTestCase, required_path, wait_until
+from harness import MAIN_WINDOW_CLASS, WINE_TRAY_TITLE, UmbrixTestCase, required_path, wait_until
 
 PASSWORD_KEY = r"HKCU\SOFTWARE\Microsoft\Windows\CurrentVersion\LogoAcc\QVAcc"
 PROBE_TITLES = ["Probe Report", "Probe Mail", "Probe Chat"]
@@ -341,6 +341,47 @@ class PasswordGuardedWindows(ProbeTestCase):
         self.wait_until_every_probe_window_is_back("after the password")
         self.screenshot("back-after-password")
         self.assertEqual(self.close_umbrix(again), 0)
+
+    def kill_umbrix(self, umbrix):
+        """SIGKILL to Umbrix.exe's Unix process, as `kill -9` would: nothing of its close runs."""
+        umbrix.kill()
+        wait_until(lambda: not self.controller_windows(), 10, "the killed program's windows are gone",
+                   self.describe_windows)
+        self.assertEqual(self.probe_windows(visible=True), [], "a kill shows nothing")
+
+    def start_and_see_the_windows_wait_for_the_password(self, screenshot):
+        """A normal start after a kill: no main window opens, and the unhide hotkey asks for the
+        password (Cancel keeps the windows hidden). The prompt answers the press only once the
+        start, with its step that would show the main window, is over."""
+        umbrix = self.start_ready_umbrix()
+        self.press_unhide_and_see_the_prompt(screenshot)
+        main_windows = [w for w in self.wintool.find(class_name=MAIN_WINDOW_CLASS) if w.visible]
+        self.assertEqual(main_windows, [], f"no main window while windows wait for the password:\n"
+                                           f"{self.describe_windows()}")
+        return umbrix
+
+    def test_killed_with_kill_9_umbrix_starts_without_its_main_window_and_asks_the_password(self):
+        self.set_unhide_password("secret")
+        self.start_probe()
+        first = self.start_ready_umbrix()
+        self.hide_with_hotkey()
+        self.kill_umbrix(first)
+
+        # Started normally with its settings as the killed run left them.
+        again = self.start_and_see_the_windows_wait_for_the_password("prompt-after-kill")
+        self.assertTrue(self.wintool.press("Cancel", caption="Password required"))
+        wait_until(lambda: not self.wintool.find(title="Password required"), 10, "the prompt closes")
+        self.assertEqual(self.probe_windows(visible=True), [], "Cancel restores nothing")
+        self.kill_umbrix(again)
+
+        # QZ.ini deleted before the start: the record says the windows were hidden under the
+        # password, and that holds.
+        (self.program_folder / "QZ.ini").unlink()
+        last = self.start_and_see_the_windows_wait_for_the_password("prompt-after-kill-without-qz-ini")
+        self.type_into_prompt("secret")
+        self.wait_until_every_probe_window_is_back("after the password")
+        self.screenshot("back-after-password")
+        self.assertEqual(self.close_umbrix(last), 0)
 
 
 if __name__ == "__main__":

@@ -103,7 +103,9 @@ HiddenWindowRecord parseHiddenWindowRecord(std::string_view text) {
     std::string_view rest = text.substr(kHeader.size());
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
+        std::string_view line = rest.substr(0, end);
+        // A record whose line ends were turned into CR LF on the way keeps its windows.
+        while (line.ends_with('\r')) line.remove_suffix(1);
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         if (line.starts_with(kPlace)) {
             readPlace(line.substr(kPlace.size()), record.windows);

@@ -124,6 +124,7 @@ TEST_F(HiddenWindowRecoveryTest, RecordsOfEveryFormGiveTheirWindowsBack) {
         {"the first version, without start times", header + inboxLine + "\n", 1},
         {"the last line without its line end", header + inboxLine + "\n" + draftLine, 2},
         {"the only line without its line end", header + inboxLine, 1},
+        {"line ends turned into CR LF", "Umbrix hidden windows 1\n" + inboxLine + "\r\n" + draftLine + "\r\n", 2},
         {"with every line of now",
          header + inboxLine + "\n" + draftLine + "\nplace " + text(inbox) + " 0\ntime " + text(inbox) +
              " 09/03/2024 14:05:07\nactive " + text(draft) + "\nguarded\n",
