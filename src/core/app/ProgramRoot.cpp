@@ -7,6 +7,7 @@
 #include "common/BesideExecutable.hpp"
 #include "common/SystemError.hpp"
 #include "config/InitConfiguration.hpp"
+#include "hotkeys/HotkeyRoles.hpp"
 #include "password/PasswordGate.hpp"
 #include "settings/SettingsLoad.hpp"
 
@@ -253,7 +254,12 @@ void ProgramRoot::connectActivation() {
 }
 
 void ProgramRoot::reportUnregisteredDefaultHotkeys() {
-    if (!defaultHotkeys_ || !options_.useDefaultHotkeys || defaultHotkeys_->registration().complete()) return;
+    if (!defaultHotkeys_) return;
+    // Only a default key that acts for its role counts: in custom mode one role may still use it.
+    const hotkeys::DefaultHotkeyRegistration& held = defaultHotkeys_->registration();
+    const bool hideMissing = !held.hide && hotkeys::usesDefaultKey(options_, hotkeys::HotkeyRole::Hide);
+    const bool unhideMissing = !held.unhide && hotkeys::usesDefaultKey(options_, hotkeys::HotkeyRole::Unhide);
+    if (!hideMissing && !unhideMissing) return;
     platform::MessageBoxRequest warning;
     warning.text = std::string(kDefaultHotkeysNotRegisteredText);
     warning.caption = std::string(kProgramName);

@@ -101,9 +101,9 @@ public:
     // The activation: its dispatchers are built over the engine, the extras, the decoy, the
     // unlock prompt and the settings model, and join the hotkeys. Needs the hotkey components.
     void connectActivation();
-    // In default mode, a default hotkey that could not be registered (another program holds
-    // the combination) is reported to the user, and the hotkey setup dialog opens for keys of
-    // their own: otherwise the key would silently do nothing.
+    // A default hotkey that could not be registered (another program holds the combination)
+    // while its role uses it is reported to the user, and the hotkey setup dialog opens for keys
+    // of their own: otherwise the key would silently do nothing.
     void reportUnregisteredDefaultHotkeys();
     // The dispatchers join here (the application-wide hook of the default set and the
     // components' dispatchComponentHotkey). Until they are connected no hotkey press starts anything.

@@ -84,6 +84,16 @@ protected:
         machine().hotkeys.holdInOtherProgram(hotkeys::hotkeyModifiersOf(code), hotkeys::virtualKeyOf(code));
     }
     bool letterVisible() { return machine().windows.isWindowVisible(session->letter); }
+    // The keys in force: their stored texts, the hide key hides and the unhide key brings back.
+    void expectKeysInForce(const std::string& hideText, KeyCombination hideKey, const std::string& unhideText,
+                           KeyCombination unhideKey) {
+        EXPECT_EQ(options().hideHotkeyText, hideText);
+        EXPECT_EQ(options().unhideHotkeyText, unhideText);
+        press(hideKey);
+        EXPECT_FALSE(letterVisible());
+        press(unhideKey);
+        EXPECT_TRUE(letterVisible());
+    }
 
     struct Box {
         std::string text;
@@ -163,12 +173,7 @@ TEST_F(HotkeySetupDialogTest, AKeyTestedAloneLeavesTheOtherDefaultKeyActingAlsoA
         EXPECT_FALSE(options().useDefaultHotkeys);
         for (int run = 0; run < 2; ++run) {
             SCOPED_TRACE(run == 0 ? "before the restart" : "after the restart");
-            EXPECT_EQ(options().hideHotkeyText, c.hideText);
-            EXPECT_EQ(options().unhideHotkeyText, c.unhideText);
-            press(c.hideKey);
-            EXPECT_FALSE(letterVisible());
-            press(c.unhideKey);
-            EXPECT_TRUE(letterVisible());
+            expectKeysInForce(c.hideText, c.hideKey, c.unhideText, c.unhideKey);
             if (run == 0) {
                 machine().dialogs.messageBoxes.clear();
                 restart();
@@ -399,17 +404,16 @@ TEST_F(HotkeySetupDialogTest, AKeyAnotherProgramHoldsShowsTwoBoxesAndLeadsBackTo
         KeyCombination hideKey, unhideKey;  // in force afterwards
         const char* hideText;
         const char* unhideText;
-        bool defaults;
     };
     const std::vector<Case> cases = {
         {"hide", &HotkeySetupDialog::testHideKey,
          "Newly assigned Hotkey \"Ctrl+J\" is not available. Try a different combination. If you are having "
          "problems use the \"Default\" option instead.",
-         kCtrlSpace, kCtrlU, "CTRL+SPACE", "Ctrl+U", false},
+         kCtrlSpace, kCtrlU, "CTRL+SPACE", "Ctrl+U"},
         {"unhide", &HotkeySetupDialog::testUnhideKey,
          "Newly assigned Hotkey \"Ctrl+J\" is not available. Try a different combination. Umbrix is using "
          "\"Default\" option instead.",
-         kCtrlH, kCtrlBackspace, "Ctrl+H", "CTRL+BACKSPACE", false},
+         kCtrlH, kCtrlBackspace, "Ctrl+H", "CTRL+BACKSPACE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -428,13 +432,8 @@ TEST_F(HotkeySetupDialogTest, AKeyAnotherProgramHoldsShowsTwoBoxesAndLeadsBackTo
                                 MessageBoxIcon::Error, "Umbrix 7"},
                                {c.warning, MessageBoxIcon::Warning, "Umbrix 7"},
                            }));
-        EXPECT_EQ(options().useDefaultHotkeys, c.defaults);
-        EXPECT_EQ(options().hideHotkeyText, c.hideText);
-        EXPECT_EQ(options().unhideHotkeyText, c.unhideText);
-        press(c.hideKey);
-        EXPECT_FALSE(letterVisible());
-        press(c.unhideKey);
-        EXPECT_TRUE(letterVisible());
+        EXPECT_FALSE(options().useDefaultHotkeys) << "the other key is still the user's own";
+        expectKeysInForce(c.hideText, c.hideKey, c.unhideText, c.unhideKey);
     }
 
     // In default mode a failed test leaves both keys on the defaults: the default mode again.
@@ -495,6 +494,23 @@ TEST_F(HotkeySetupDialogTest, ApplyAsksForBothTestsAndCloseUndoesNothing) {
                 }});
     EXPECT_FALSE(options().useDefaultHotkeys);
     EXPECT_TRUE(programHolds(kCtrlU)) << "Close undoes nothing";
+}
+
+// Only a default key that acts for its role is missed: in custom mode one role may still use it.
+TEST_F(HotkeySetupDialogTest, ADefaultKeyAnotherProgramHoldsIsReportedWhenItsRoleUsesIt) {
+    for (const char* settings : {"Defaults=0\r\nHkHide=Ctrl+H\r\nhkUnHide=CTRL+BACKSPACE\r\n",
+                                 "Defaults=0\r\nHkHide=Ctrl+H\r\nhkUnHide=Ctrl+U\r\n"}) {
+        SCOPED_TRACE(settings);
+        freshSession();
+        holdElsewhere(kCtrlBackspace);
+        const bool usesIt = std::string(settings).find("CTRL+BACKSPACE") != std::string::npos;
+        if (usesIt) machine().dialogs.userStep<HotkeySetupDialog>([](HotkeySetupDialog& d) { d.closeChosen(); });
+        start(settings);
+        EXPECT_TRUE(machine().dialogs.scriptDone());
+        EXPECT_EQ(machine().dialogs.modalsShown.size(), usesIt ? 1u : 0u);
+        ASSERT_EQ(machine().dialogs.messageBoxes.size(), usesIt ? 1u : 0u);
+        if (usesIt) EXPECT_EQ(machine().dialogs.messageBoxes[0].request.text, app::kDefaultHotkeysNotRegisteredText);
+    }
 }
 
 TEST_F(HotkeySetupDialogTest, ADefaultKeyAnotherProgramHoldsIsReportedThenTheDialogOpens) {
