@@ -37,9 +37,10 @@ public:
     // CreateWindowExW of the model's view, hidden, owned by the application window. Throws
     // when the window cannot be created. A model that is open already stays as it is.
     virtual void openWindow(ModelessWindow& window) = 0;
-    // ShowWindow, then UpdateWindow so that it is painted before the caller goes on; with
-    // Activate a minimised window is restored (SW_RESTORE) instead, then SetForegroundWindow and
-    // SetFocus: a window that had the focus loses it, and this one is told it is active.
+    // ShowWindow, then UpdateWindow so that it is painted before the caller goes on; a minimised
+    // window comes back at its normal place (SW_RESTORE, SW_SHOWNOACTIVATE). With Activate also
+    // SetForegroundWindow and SetFocus: a window that had the focus loses it, and this one is
+    // told it is active.
     virtual void showWindow(ModelessWindow& window, WindowShow how) = 0;
     // ShowWindow(SW_HIDE). A window that has the focus loses it: its onFocusLost runs during
     // the call.

@@ -84,8 +84,8 @@ void SimApplication::showWindow(platform::ModelessWindow& window, platform::Wind
     HostedWindow* shown = hosted(window);
     if (!shown) return;
     const bool activate = how == platform::WindowShow::Activate;
-    // Activate restores a minimised window (SW_RESTORE); any other show leaves it minimised.
-    const bool restore = activate && shown->minimized;
+    // SW_RESTORE and SW_SHOWNOACTIVATE both bring a minimised window back to its normal place.
+    const bool restore = shown->minimized;
     journal_.add("ShowWindow " + window.name() + (restore ? " restored" : " shown"));
     shown->visible = true;
     ++shown->shows;

@@ -129,10 +129,10 @@ TEST_F(ApplicationPortContract, AModelessWindowIsBuiltHiddenShowsHidesIsPlacedAn
     EXPECT_FALSE(world->windowVisible(window));
 }
 
-// Shown to be worked in, a window becomes the active one and its model is told; a minimised one
-// comes back at its normal place. Shown beside the user's work, it is not activated, and a
-// minimised one stays minimised.
-TEST_F(ApplicationPortContract, AWindowShownToBeWorkedInIsRestoredAndToldItIsActive) {
+// Shown to be worked in, a window becomes the active one and its model is told; shown beside the
+// user's work, it is not activated. Either show brings a minimised window back at its normal
+// place.
+TEST_F(ApplicationPortContract, AWindowShownToBeWorkedInIsToldItIsActive_AMinimisedOneIsRestored) {
     ContractWindow window;
     app.openWindow(window);
     app.showWindow(window, platform::WindowShow::NoActivate);
@@ -140,15 +140,13 @@ TEST_F(ApplicationPortContract, AWindowShownToBeWorkedInIsRestoredAndToldItIsAct
     app.showWindow(window, platform::WindowShow::Activate);
     EXPECT_GE(window.activations, 1);
 
-    world->minimize(window);
-    ASSERT_TRUE(world->windowMinimized(window));
-    app.showWindow(window, platform::WindowShow::NoActivate);
-    EXPECT_TRUE(world->windowMinimized(window)) << "a show beside the user's work restores nothing";
-    const int before = window.activations;
-    app.showWindow(window, platform::WindowShow::Activate);
-    EXPECT_FALSE(world->windowMinimized(window));
-    EXPECT_TRUE(world->windowVisible(window));
-    EXPECT_GT(window.activations, before) << "active again";
+    for (platform::WindowShow how : {platform::WindowShow::NoActivate, platform::WindowShow::Activate}) {
+        world->minimize(window);
+        ASSERT_TRUE(world->windowMinimized(window));
+        app.showWindow(window, how);
+        EXPECT_FALSE(world->windowMinimized(window));
+        EXPECT_TRUE(world->windowVisible(window));
+    }
     app.closeWindow(window);
 }
 

@@ -455,8 +455,8 @@ int minimize(const Arguments& args) {
 
 // Windows' shell lists a shown window on the task bar when it has WS_EX_APPWINDOW, or has no
 // owner and is no tool window. Alt+Tab lists a shown window that is no tool window (unless it
-// has WS_EX_APPWINDOW) when it has WS_EX_APPWINDOW or is the last active shown popup of its
-// root owner, found by walking down from the root owner.
+// has WS_EX_APPWINDOW) when it has WS_EX_APPWINDOW or is a root owner: the windows a root owner
+// owns switch with it, under its entry, so a hidden root owner gives them none.
 int switcher(const Arguments& args) {
     auto windows = targets(args);
     if (args.positional.empty() || windows.empty()) return args.positional.empty() ? 2 : 1;
@@ -466,10 +466,7 @@ int switcher(const Arguments& args) {
     const HWND owner = GetWindow(window, GW_OWNER);
     const bool shown = IsWindowVisible(window) != FALSE;
     const bool taskbar = shown && (appWindow || (!owner && !toolWindow));
-    HWND walk = GetAncestor(window, GA_ROOTOWNER);
-    for (HWND next; (next = GetLastActivePopup(walk)) != walk; walk = next)
-        if (IsWindowVisible(next)) break;
-    const bool altTab = shown && (appWindow || (!toolWindow && walk == window));
+    const bool altTab = shown && (appWindow || (!toolWindow && !owner));
     out("owner " + std::to_string(reinterpret_cast<std::uintptr_t>(owner)) + " taskbar " + (taskbar ? "1" : "0") +
         " alttab " + (altTab ? "1" : "0"));
     return 0;
