@@ -42,13 +42,14 @@ bool SettingsFile::readBool(std::string_view section, std::string_view key, bool
     return decodeProfileBool(readValue(section, key), defaultValue);
 }
 
-bool SettingsFile::unreadable() { return !files_.readFile(path_) && files_.fileExists(path_); }
+// A folder in the file's place is no file that holds the user's choices: it reads as missing.
+bool SettingsFile::unreadable() { return files_.readFile(path_).failed() && files_.fileExists(path_); }
 
 void SettingsFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
-    std::optional<std::string> bytes = files_.readFile(path_);
-    // A file that is there but cannot be read (locked, no permission) must not be replaced by a
-    // file holding this one key.
-    if (!bytes && files_.fileExists(path_)) throw SettingsWriteError(path_, platform::errors::kAccessDenied);
+    const platform::FileContents bytes = files_.readFile(path_);
+    // A file that is there but cannot be read whole (locked, no permission, a read that fails
+    // part-way, far too large) must not be replaced by a file holding this one key.
+    if (bytes.failed() && files_.fileExists(path_)) throw SettingsWriteError(path_, bytes.error);
     ProfileFileText file = decodeProfileFile(bytes.value_or(std::string()), text_);
     std::string changed =
         writeProfileValue(file.text, section, key, value,
