@@ -245,13 +245,21 @@ public:
     }
 
     // The address of the document the host opened; the control may go there and nowhere else.
-    void setDocument(const std::wstring& url) { document_ = narrow(url); }
+    void setDocument(const std::wstring& url) {
+        document_ = narrow(url);
+        documentPath_ = pathOf(url);
+    }
 
 private:
     // Whether the control may go to `address`; a web or mail address it may not go to is
     // handed to the shell, which opens it in the user's own program.
     bool keepToTheDocument(BSTR address, bool newWindow = false) {
         const std::wstring wide = address ? std::wstring(address, SysStringLen(address)) : std::wstring();
+        // The control may spell the document's address its own way (escapes, slashes): the file
+        // it names decides.
+        const std::wstring path = pathOf(wide);
+        if (!path.empty() && CompareStringOrdinal(path.c_str(), -1, documentPath_.c_str(), -1, TRUE) == CSTR_EQUAL)
+            return !newWindow;
         const ui::WelcomeNavigation way = ui::welcomeNavigation(document_, narrow(wide));
         if (way == ui::WelcomeNavigation::Stay) return !newWindow;
         if (way == ui::WelcomeNavigation::OpenOutside && parent_)
@@ -259,7 +267,19 @@ private:
         return false;
     }
 
+    // The file a file: address names, without a place in it; empty for any other address.
+    static std::wstring pathOf(const std::wstring& url) {
+        const std::wstring whole = url.substr(0, url.find(L'#'));
+        if (CompareStringOrdinal(whole.substr(0, 5).c_str(), -1, L"file:", -1, TRUE) != CSTR_EQUAL) return {};
+        std::wstring path(MAX_PATH * 4, L'\0');
+        DWORD length = static_cast<DWORD>(path.size());
+        if (FAILED(PathCreateFromUrlW(whole.c_str(), path.data(), &length, 0))) return {};
+        path.resize(length);
+        return path;
+    }
+
     std::string document_;
+    std::wstring documentPath_;
     ~Site() = default;
 
     std::atomic<ULONG> references_{1};
