@@ -24,9 +24,17 @@ SettingsFile SettingsFile::besideExecutable(const platform::Platform& platform) 
 std::optional<std::string> SettingsFile::readValue(std::string_view section, std::string_view key) {
     std::optional<std::string> bytes = files_.readFile(path_);
     if (!bytes) return std::nullopt;
-    ProfileFileText file = decodeProfileFile(*bytes, text_);
+    const ProfileFileText& file = decoded(*bytes);
     return readProfileValue(file.text, section, key,
                             [this](std::string_view a, std::string_view b) { return sameText(text_, a, b); });
+}
+
+const ProfileFileText& SettingsFile::decoded(const std::string& bytes) {
+    if (decodedBytes_ != bytes) {
+        decodedText_ = decodeProfileFile(bytes, text_);
+        decodedBytes_ = bytes;
+    }
+    return decodedText_;
 }
 
 std::string SettingsFile::readString(std::string_view section, std::string_view key, std::string_view defaultValue) {
@@ -50,7 +58,7 @@ void SettingsFile::writeString(std::string_view section, std::string_view key, s
     // A file that is there but cannot be read whole (locked, no permission, a read that fails
     // part-way, far too large) must not be replaced by a file holding this one key.
     if (bytes.failed() && files_.fileExists(path_)) throw SettingsWriteError(path_, bytes.error);
-    ProfileFileText file = decodeProfileFile(bytes.value_or(std::string()), text_);
+    const ProfileFileText file = decoded(bytes.value_or(std::string()));
     std::string changed =
         writeProfileValue(file.text, section, key, value,
                           [this](std::string_view a, std::string_view b) { return sameText(text_, a, b); });
