@@ -357,6 +357,10 @@ class WinTool:
         """ShowWindow from outside the program (SW_SHOWNOACTIVATE or SW_HIDE)."""
         return self._run("show" if visible else "hide", str(handle), ok_codes=(0, 1)).returncode == 0
 
+    def restrict_run_key(self):
+        """The local machine's Run key writable only for administrators, as on Windows."""
+        self._run("restrictrunkey")
+
     def umbrix_controller(self):
         """Umbrix's controller window once the program has finished its start (its splash
         window gone), else None."""
@@ -393,10 +397,14 @@ class WinTool:
 class UmbrixProcess:
     """One start of Umbrix.exe from the test's program folder."""
 
-    def __init__(self, test, name):
+    def __init__(self, test, name, standard_user=False):
         self.test = test
         self.name = name
-        self.process = test.session.popen([test.umbrix_exe], log_name=name)
+        # As a standard user: through wintool, which waits for the program and hands on its
+        # exit code (Umbrix.exe by its Windows path, which is what it sees of itself either way).
+        args = ([test.wintool.exe, "standarduser", "C:\\umbrix\\Umbrix.exe"] if standard_user
+                else [test.umbrix_exe])
+        self.process = test.session.popen(args, log_name=name)
 
     def exit_code(self):
         return self.process.poll()
@@ -456,8 +464,10 @@ class UmbrixTestCase(unittest.TestCase):
 
     # Starting and stopping -----------------------------------------------------------------
 
-    def start_umbrix(self, name=None):
-        umbrix = UmbrixProcess(self, name or f"umbrix-{len(self._processes) + 1}")
+    def start_umbrix(self, name=None, standard_user=False):
+        """Starts Umbrix.exe; `standard_user`: without administrator rights (see wintool's
+        standarduser; the machine's Run key then needs `wintool.restrict_run_key()` too)."""
+        umbrix = UmbrixProcess(self, name or f"umbrix-{len(self._processes) + 1}", standard_user)
         self._processes.append(umbrix)
         return umbrix
 

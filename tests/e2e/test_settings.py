@@ -92,7 +92,7 @@ class SettingsFile(UmbrixTestCase):
         self.assertTrue(self.settings_path().is_dir())
         text = log.read_bytes().decode("utf-8")
         self.assertRegex(
-            text, r"\A\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[save the settings at close\] Win32 error 5: "
+            text, r"\A\[save the settings at close\] Win32 error 5: "
             + re.escape("Unable to write to C:\\umbrix\\QZ.ini") + r"\r\n\Z")
 
 

@@ -6,6 +6,20 @@ import unittest
 from harness import UmbrixTestCase, wait_until
 
 RUN_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Run"
+USER_RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
+QUOTED_PATH = '"C:\\umbrix\\Umbrix.exe"'
+
+
+def run_value_of(session, key):
+    """The data of the Run value "Umbrix" under `key` as reg.exe shows it; None when there is none."""
+    done = session.run(["reg", "query", key, "/v", "Umbrix"])
+    if done.returncode != 0:
+        return None
+    for line in done.stdout.decode(errors="replace").splitlines():
+        parts = line.strip().split(None, 2)
+        if len(parts) >= 2 and parts[0] == "Umbrix" and parts[1] == "REG_SZ":
+            return parts[2] if len(parts) > 2 else ""
+    return None
 
 
 class TrayIcon(UmbrixTestCase):
@@ -32,7 +46,8 @@ class TrayIcon(UmbrixTestCase):
         self.screenshot("menu-open")
         self.choose_from_menu("w")  # "Start with &Windows"
         value = wait_until(self.run_value, 10, "the Run value Umbrix exists")
-        self.assertIn(r"C:\umbrix\Umbrix.exe", value)
+        # Wine lets every program write the machine's key: the value is there, the path quoted.
+        self.assertIn(QUOTED_PATH, value)
         self.screenshot("autostart-chosen")
 
         self.open_tray_menu()
@@ -80,6 +95,64 @@ class TrayIcon(UmbrixTestCase):
         self.wait_for_tray_icon(True)
         self.screenshot("next-start-with-chosen-icon")
         self.assertEqual(self.close_umbrix(umbrix), 0)
+
+
+class StartWithWindows(UmbrixTestCase):
+    """"Start with &Windows" for a standard user: the machine's Run key is closed to them, as on
+    Windows (Wine opens it to all and runs every program as an administrator: wintool gives the
+    key Windows' permissions and starts Umbrix.exe with the Administrators group deny-only)."""
+
+    def machine_value(self):
+        return run_value_of(self.session, RUN_KEY)
+
+    def user_value(self):
+        return run_value_of(self.session, USER_RUN_KEY)
+
+    def choose_start_with_windows(self):
+        self.open_tray_menu()
+        self.choose_from_tray_menu("Start with &Windows")
+        wait_until(lambda: not self.popup_menus(), 10, "the menu closes", self.describe_windows)
+
+    def wait_for_user_value(self, expected):
+        return wait_until(lambda: self.user_value() == expected, 10,
+                          f"the user's Run value is {expected!r}", lambda: f"user {self.user_value()!r}, "
+                          f"machine {self.machine_value()!r}")
+
+    def test_a_standard_user_gets_the_quoted_path_under_the_users_run_key_and_the_mark_reads_it_back(self):
+        self.wintool.restrict_run_key()
+        umbrix = self.start_umbrix(standard_user=True)
+        self.wait_ready(umbrix)
+        self.wait_for_tray_icon(True)
+
+        # On: the machine's key refuses, the user's takes the quoted path.
+        self.choose_start_with_windows()
+        self.wait_for_user_value(QUOTED_PATH)
+        self.assertIsNone(self.machine_value(), "a standard user cannot write the machine's key")
+        self.open_tray_menu()
+        self.screenshot("menu-with-start-with-windows-on")
+        self.choose_from_menu("escape")
+
+        # The value goes from outside: the mark reads the registry, so the next choice turns it on
+        # again (a remembered mark would have turned it off).
+        self.assertEqual(self.session.run(["reg", "delete", USER_RUN_KEY, "/v", "Umbrix", "/f"]).returncode, 0)
+        self.open_tray_menu()
+        self.screenshot("menu-with-start-with-windows-off")
+        self.choose_from_menu("escape")
+        self.choose_start_with_windows()
+        self.wait_for_user_value(QUOTED_PATH)
+
+        # Off: the value goes.
+        self.choose_start_with_windows()
+        self.wait_for_user_value(None)
+
+        # An older version's unquoted value names this program too: the choice turns it off.
+        self.assertEqual(self.session.run(["reg", "add", USER_RUN_KEY, "/v", "Umbrix", "/d",
+                                           r"C:\umbrix\Umbrix.exe", "/f"]).returncode, 0)
+        self.choose_start_with_windows()
+        self.wait_for_user_value(None)
+        self.assertIsNone(self.machine_value())
+        self.assertEqual(self.close_umbrix(umbrix), 0)
+        self.assertFalse((self.program_folder / "Umbrix.log").exists(), "nothing failed on the way")
 
 
 if __name__ == "__main__":

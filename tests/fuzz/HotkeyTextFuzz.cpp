@@ -10,7 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace umbrix;
     using namespace umbrix::hotkeys;
-    sim::SimHotkeys keys;  // one per input: it counts its calls
+    // One layout for the whole run: building its table of names for every input cost more than
+    // the parsing. Its count of calls starts anew with each input.
+    static sim::SimHotkeys keys;
+    keys.keyNameCalls = 0;
     sim::SimText text;
     const HotkeyText hotkeyText(keys, text);
 

@@ -12,7 +12,7 @@ namespace umbrix::app {
 using platform::InstanceClaim;
 
 Application::Application(platform::Platform& platform, platform::ApplicationPort& windows)
-    : platform_(platform), windows_(windows), droppedErrors_(platform.files, platform.clock, platform.system) {
+    : platform_(platform), windows_(windows), droppedErrors_(platform.files, platform.system) {
     // A window's reaction that fails is the program's last resort like any other: it goes where
     // every reaction's error goes, and the window and the program go on.
     windows_.setReactionErrorHandler([this](std::exception_ptr error) { errors_.handle("window", error); });
@@ -126,6 +126,7 @@ void Application::terminate() {
     closeSplash();
     if (controller_) errors_.run("destroy the controller", [this] { controller_->onDestroy(); });
     windows_.destroyWindows();
+    droppedErrors_.endRun();
     windows_.quitMessageLoop(0);
 }
 

@@ -1,7 +1,5 @@
 #include "app/DroppedErrorLog.hpp"
 
-#include <cstdio>
-
 #include "common/BesideExecutable.hpp"
 #include "common/SystemError.hpp"
 
@@ -36,27 +34,46 @@ std::uint32_t win32CodeOf(const std::exception& error) {
 
 }  // namespace
 
-DroppedErrorLog::DroppedErrorLog(platform::FilePort& files, platform::ClockPort& clock, platform::SystemPort& system)
-    : files_(files), clock_(clock), system_(system) {}
+DroppedErrorLog::DroppedErrorLog(platform::FilePort& files, platform::SystemPort& system)
+    : files_(files), system_(system) {}
 
-std::string DroppedErrorLog::formatLine(const platform::LocalTime& time, std::string_view place,
-                                        std::string_view message, std::uint32_t code) {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d.%03d", time.year, time.month, time.day, time.hour,
-                  time.minute, time.second, time.milliseconds);
-    std::string line = std::string(stamp) + " [" + oneLine(place) + "] ";
+std::string DroppedErrorLog::formatLine(std::string_view place, std::string_view message, std::uint32_t code) {
+    std::string line = "[" + oneLine(place) + "] ";
     if (code != 0) line += "Win32 error " + std::to_string(code) + ": ";
     return line + oneLine(message) + "\r\n";
 }
 
 void DroppedErrorLog::record(std::string_view place, const std::exception& error) {
     try {
-        const std::string line = formatLine(clock_.localTime(), place, error.what(), win32CodeOf(error));
-        system_.writeDebugOutput(line);
-        append(line);
+        const std::string line = formatLine(place, error.what(), win32CodeOf(error));
+        const auto seen = timesThisRun_.find(line);
+        if (seen != timesThisRun_.end()) {
+            ++seen->second;
+            return;
+        }
+        if (timesThisRun_.size() < kCountedErrorsLimit) timesThisRun_.emplace(line, 1);
+        write(line);
     } catch (const std::exception&) {
         // Nowhere left to tell: the program goes on without this line.
     }
+}
+
+void DroppedErrorLog::endRun() {
+    try {
+        for (const auto& [line, times] : timesThisRun_) {
+            if (times < 2) continue;
+            // The line without its CR LF, then the count.
+            write(line.substr(0, line.size() - 2) + " (" + std::to_string(times) + " times in this run)\r\n");
+        }
+        timesThisRun_.clear();
+    } catch (const std::exception&) {
+        // As above: the counts are lost, the program ends as it would.
+    }
+}
+
+void DroppedErrorLog::write(const std::string& line) {
+    system_.writeDebugOutput(line);
+    append(line);
 }
 
 void DroppedErrorLog::append(const std::string& line) {

@@ -107,7 +107,8 @@ void ProgramRoot::loadMainWindowState() {
     password_.replace(passwordStore_.readPassword());
     unhideGuardKnown_ = settingsRead;
     if (!options_.iconFile.empty()) trayIconChange_.useStoredIcon(options_.iconFile, options_.iconIndex);
-    engine_.exclusionFile().loadLists(engine_.state().exclusions);
+    // An exclusion file that cannot be read is dropped with its line; the rest of the load goes on.
+    errors_.run("load the exclusion file", [this] { engine_.exclusionFile().loadLists(engine_.state().exclusions); });
     engine_.inventory().refreshInventory();
 }
 

@@ -11,8 +11,6 @@
 namespace umbrix::app {
 
 namespace {
-constexpr const char* kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-constexpr const char* kRunValue = "Umbrix";
 constexpr std::uint32_t kRightButtonUp = 0x0205;  // WM_RBUTTONUP
 constexpr std::uint32_t kLeftButtonDoubleClick = 0x0203;  // WM_LBUTTONDBLCLK
 }  // namespace
@@ -22,11 +20,10 @@ TrayController::TrayController(ErrorHook& errors, ProgramRoot& program, const pl
     : errors_(errors),
       program_(program),
       dialogs_(program.modalLoops()),
-      registry_(ports.registry),
-      system_(ports.system),
       windows_(windows),
       terminateApplication_(std::move(terminateApplication)),
-      aboutWindow_(program.modalLoops(), ports.cursor, program.engineLinks()) {}
+      aboutWindow_(program.modalLoops(), ports.cursor, program.engineLinks()),
+      startWithWindows_(ports.registry, ports.system, ports.text) {}
 
 void TrayController::onCreate() {
     errors_.install();
@@ -86,7 +83,7 @@ void TrayController::onCloseChosen() {
 void TrayController::showTrayMenu() {
     TrayMenuState state;
     state.startSilent = program_.options().startSilent;
-    state.autoStart = program_.options().startWithWindows;
+    state.autoStart = program_.options().startWithWindows = startWithWindows_.isOn();
     state.stealthAvailable = program_.dispatchersConnected();
     state.mainWindowMayOpen = program_.mainWindowMayOpen();
     state.panicButtonChecked = program_.panicWindow() && program_.panicWindow()->trayEntryChecked();
@@ -114,14 +111,18 @@ void TrayController::carryOut(std::uint32_t command) {
 void TrayController::toggleStartSilent() { program_.options().startSilent = !program_.options().startSilent; }
 
 void TrayController::toggleStartWithWindows() {
-    bool& autoStart = program_.options().startWithWindows;
-    autoStart = !autoStart;
-    platform::IoResult result = autoStart
-                                    ? registry_.writeValue(platform::RegistryRoot::LocalMachine, kRunKey, kRunValue,
-                                                           platform::RegistryValue::ofString(system_.executablePath()),
-                                                           /*createKey=*/false)
-                                    : registry_.deleteValue(platform::RegistryRoot::LocalMachine, kRunKey, kRunValue);
-    if (!result) throw SystemError("cannot change the Run value \"Umbrix\"", result.error);
+    // The mark shows what the registry holds afterwards, whether the change took or not.
+    bool& shownOn = program_.options().startWithWindows;
+    try {
+        if (startWithWindows_.isOn())
+            startWithWindows_.turnOff();
+        else
+            startWithWindows_.turnOn();
+    } catch (...) {
+        shownOn = startWithWindows_.isOn();
+        throw;
+    }
+    shownOn = startWithWindows_.isOn();
 }
 
 void TrayController::enterStealthMode() {

@@ -8,6 +8,7 @@
 #include "app/AboutWindowSlot.hpp"
 #include "app/ErrorHook.hpp"
 #include "app/ProgramRoot.hpp"
+#include "app/StartWithWindows.hpp"
 #include "platform/ApplicationPort.hpp"
 #include "platform/DialogPort.hpp"
 #include "platform/RegistryPort.hpp"
@@ -42,8 +43,8 @@ public:
     void showTrayMenu();
     // "&Start silent (disables splash screen)": toggles startSilent, which the entry shows.
     void toggleStartSilent();
-    // "Start with &Windows": toggles the mark and writes or deletes the Run value "Umbrix". A
-    // machine that refuses (no administrator rights) leaves the mark as toggled.
+    // "Start with &Windows": writes the Run value "Umbrix" when none names this executable,
+    // otherwise removes it; the mark then shows what the registry holds.
     void toggleStartWithWindows();
     void enterStealthMode();
     void returnToNormalOperation();
@@ -76,12 +77,11 @@ private:
 
     ProgramRoot& program_;
     platform::DialogPort& dialogs_;
-    platform::RegistryPort& registry_;
-    platform::SystemPort& system_;
     platform::ApplicationPort& windows_;
     std::function<void()> terminateApplication_;
     State state_ = State::Open;
     AboutWindowSlot aboutWindow_;
+    StartWithWindows startWithWindows_;
 };
 
 }  // namespace umbrix::app

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/AtomicFile.hpp"
+#include "common/SystemError.hpp"
 #include "engine/HandleText.hpp"
 #include "engine/HiddenWindowRecord.hpp"
 #include "engine/HideTime.hpp"
@@ -70,7 +71,8 @@ platform::IoResult HiddenWindowRecovery::write(const HiddenWindowList& hidden,
 
 int HiddenWindowRecovery::adoptLeftovers(HiddenWindowList& hidden) {
     adoptedUnderPassword_ = false;
-    const std::optional<std::string> bytes = files_.readFile(path_);
+    const platform::FileContents bytes = files_.readFile(path_);
+    if (bytes.failed()) throw SystemError("cannot read " + path_, bytes.error);
     if (!bytes) return 0;
     int adopted = 0;
     const HiddenWindowRecord record = parseHiddenWindowRecord(*bytes);
@@ -93,7 +95,9 @@ int HiddenWindowRecovery::adoptLeftovers(HiddenWindowList& hidden) {
 }
 
 void HiddenWindowRecovery::holdLeftovers() {
-    held_ = parseHiddenWindowRecord(files_.readFile(path_).value_or(std::string()));
+    const platform::FileContents bytes = files_.readFile(path_);
+    if (bytes.failed()) throw SystemError("cannot read " + path_, bytes.error);
+    held_ = parseHiddenWindowRecord(bytes.value_or(std::string()));
 }
 
 std::optional<HiddenWindowRecovery::Owner> HiddenWindowRecovery::ownerOf(platform::WindowId window) {

@@ -51,10 +51,10 @@ public:
     // Appends to `hidden` every recorded window that still exists, is still hidden and belongs
     // to the recorded process, with its title, its recorded hide time (else the time of now) and
     // its recorded place in the stacking order; returns how many. Into an empty list it also
-    // takes the window that was
-    // active before the hide, if that is still a window. A record that cannot be read, or a line
-    // that is not understood, adds nothing. A start time that could not be read is no proof
-    // either way: the process id alone then decides.
+    // takes the window that was active before the hide, if that is still a window. A line that is
+    // not understood adds nothing; a record that is there but cannot be read whole throws
+    // SystemError. A start time that could not be read is no proof either way: the process id
+    // alone then decides.
     int adoptLeftovers(HiddenWindowList& hidden);
     // The last adoptLeftovers took windows that were hidden under the password.
     bool adoptedUnderPassword() const { return adoptedUnderPassword_; }

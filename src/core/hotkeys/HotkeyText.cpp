@@ -85,9 +85,12 @@ KeyCombination HotkeyText::parseHotkeyText(std::string_view text) const {
         }
     }
     if (text.empty()) return 0;
+    // The one comparison of sameText, with the text upper-cased once rather than once for each
+    // of the keys it is held against.
+    const std::string wanted = text_.upperCase(text);
     for (int key = 0x08; key <= 0xFF; ++key) {
-        std::string name = keyName(static_cast<std::uint8_t>(key));
-        if (!name.empty() && sameText(text_, text, name)) return static_cast<KeyCombination>(modifiers | key);
+        const std::string name = keyName(static_cast<std::uint8_t>(key));
+        if (!name.empty() && text_.upperCase(name) == wanted) return static_cast<KeyCombination>(modifiers | key);
     }
     return 0;
 }

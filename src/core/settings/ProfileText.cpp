@@ -1,5 +1,6 @@
 #include "settings/ProfileText.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -52,6 +53,7 @@ Line classify(std::string_view text, std::size_t begin, std::size_t contentEnd, 
 
 std::vector<Line> splitLines(std::string_view text) {
     std::vector<Line> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t begin = 0;
     while (begin < text.size()) {
         std::size_t contentEnd = text.find_first_of("\r\n", begin);

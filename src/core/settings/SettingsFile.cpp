@@ -24,9 +24,17 @@ SettingsFile SettingsFile::besideExecutable(const platform::Platform& platform) 
 std::optional<std::string> SettingsFile::readValue(std::string_view section, std::string_view key) {
     std::optional<std::string> bytes = files_.readFile(path_);
     if (!bytes) return std::nullopt;
-    ProfileFileText file = decodeProfileFile(*bytes, text_);
+    const ProfileFileText& file = decoded(*bytes);
     return readProfileValue(file.text, section, key,
                             [this](std::string_view a, std::string_view b) { return sameText(text_, a, b); });
+}
+
+const ProfileFileText& SettingsFile::decoded(const std::string& bytes) {
+    if (decodedBytes_ != bytes) {
+        decodedText_ = decodeProfileFile(bytes, text_);
+        decodedBytes_ = bytes;
+    }
+    return decodedText_;
 }
 
 std::string SettingsFile::readString(std::string_view section, std::string_view key, std::string_view defaultValue) {
@@ -42,14 +50,15 @@ bool SettingsFile::readBool(std::string_view section, std::string_view key, bool
     return decodeProfileBool(readValue(section, key), defaultValue);
 }
 
-bool SettingsFile::unreadable() { return !files_.readFile(path_) && files_.fileExists(path_); }
+// A folder in the file's place is no file that holds the user's choices: it reads as missing.
+bool SettingsFile::unreadable() { return files_.readFile(path_).failed() && files_.fileExists(path_); }
 
 void SettingsFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
-    std::optional<std::string> bytes = files_.readFile(path_);
-    // A file that is there but cannot be read (locked, no permission) must not be replaced by a
-    // file holding this one key.
-    if (!bytes && files_.fileExists(path_)) throw SettingsWriteError(path_, platform::errors::kAccessDenied);
-    ProfileFileText file = decodeProfileFile(bytes.value_or(std::string()), text_);
+    const platform::FileContents bytes = files_.readFile(path_);
+    // A file that is there but cannot be read whole (locked, no permission, a read that fails
+    // part-way, far too large) must not be replaced by a file holding this one key.
+    if (bytes.failed() && files_.fileExists(path_)) throw SettingsWriteError(path_, bytes.error);
+    const ProfileFileText file = decoded(bytes.value_or(std::string()));
     std::string changed =
         writeProfileValue(file.text, section, key, value,
                           [this](std::string_view a, std::string_view b) { return sameText(text_, a, b); });

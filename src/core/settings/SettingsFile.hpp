@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Platform.hpp"
+#include "settings/ProfileEncoding.hpp"
 
 namespace umbrix::settings {
 
@@ -42,10 +43,15 @@ public:
 
 private:
     std::optional<std::string> readValue(std::string_view section, std::string_view key);
+    // The text of the bytes just read. Every read still goes to the file; only the decoding of
+    // bytes that are the same as last time is not done again (a load reads some thirty keys).
+    const ProfileFileText& decoded(const std::string& bytes);
 
     platform::FilePort& files_;
     platform::TextPort& text_;
     std::string path_;
+    std::optional<std::string> decodedBytes_;
+    ProfileFileText decodedText_;
 };
 
 }  // namespace umbrix::settings

@@ -17,6 +17,10 @@ constexpr std::string_view S = kSettingsSection;
 constexpr std::string_view kHidePanicSection = "StartUP";
 constexpr std::string_view kTransparencyReadSection = "Startup";
 
+// The panic button's stored place and size are held to the coordinates Windows keeps for a
+// window, so that no edge (left + width), no sum of edges and no scaled size can overflow.
+constexpr std::int32_t kPanicCoordinateLimit = 32767;
+
 constexpr unsigned kEverySave = kFullSave | kMainWindowClose;
 
 using A = Options;
@@ -67,15 +71,15 @@ const std::array<SettingsKey, 35>& table() {
         key("HkHide", &A::hideHotkeyText, hotkeys::kDefaultHideDisplayText),
         key("hkUnHide", &A::unhideHotkeyText, hotkeys::kDefaultUnhideDisplayText),
         key("Defaults", &A::useDefaultHotkeys, true),
-        key("PanicLeft", &A::panicLeft, DesktopEdge::Left),
-        key("PanicTop", &A::panicTop, DesktopEdge::Top),
+        clamped(key("PanicLeft", &A::panicLeft, DesktopEdge::Left), -kPanicCoordinateLimit, kPanicCoordinateLimit),
+        clamped(key("PanicTop", &A::panicTop, DesktopEdge::Top), -kPanicCoordinateLimit, kPanicCoordinateLimit),
         key("btnPanic", &A::panicButtonLabel, kDefaultPanicLabel),
         trueAtReload(key("Tray", &A::alwaysHideTrayIcon, false)),
         key("Silent", &A::startSilent, false),
         key("HideParent", &A::hideParentWindows, true),
         key("CloseParent", &A::closeParentWindows, false),
-        key("PanicHeight", &A::panicHeight, std::int32_t{80}),
-        key("PanicWidth", &A::panicWidth, std::int32_t{369}),
+        clamped(key("PanicHeight", &A::panicHeight, std::int32_t{80}), 0, kPanicCoordinateLimit),
+        clamped(key("PanicWidth", &A::panicWidth, std::int32_t{369}), 0, kPanicCoordinateLimit),
         key("Language", &A::language, std::int32_t{1033}),
         key("History", &A::clearInternetHistory, false),
         key("zOrder", &A::keepZOrder, true),

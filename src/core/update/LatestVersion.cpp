@@ -12,7 +12,7 @@ std::optional<Version> downloadLatestVersion(const Version& current, std::string
     network.removeFromUrlCache(url);
     if (!network.downloadToFile(url, localPath)) return std::nullopt;
 
-    auto bytes = files.readFile(localPath);
+    const platform::FileContents bytes = files.readFile(localPath);
     if (!bytes) {
         throw VersionFileError(VersionFileError::Problem::Unreadable, 0,
                                "the downloaded file " + std::string(localPath) + " cannot be opened");

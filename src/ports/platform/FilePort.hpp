@@ -4,10 +4,39 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/IoResult.hpp"
 
 namespace umbrix::platform {
+
+// The most the program reads of any one file: far above anything it keeps or is given (settings,
+// exclusions, the hidden-window record, the version file, the welcome page), and small enough
+// that a runaway or hostile file costs no more than this. A larger file is not read at all.
+inline constexpr std::uint64_t kFileReadLimit = 16 * 1024 * 1024;
+
+// What a read gives: the whole file, or no bytes and why. Never a part of a file: a read that
+// fails half-way is a failure like one that fails at once.
+struct FileContents : std::optional<std::string> {
+    std::uint32_t error = 0;  // 0 when read; otherwise the Win32 error code
+
+    FileContents() = default;
+    explicit FileContents(std::string bytes) : std::optional<std::string>(std::move(bytes)) {}
+    static FileContents failure(std::uint32_t code) {
+        FileContents none;
+        none.error = code == 0 ? 1u : code;
+        return none;
+    }
+    // There is no such file (or folder on its way): a state, not a failure.
+    bool missing() const { return !has_value() && (error == errors::kFileNotFound || error == errors::kPathNotFound); }
+    // The file is there but could not be read whole.
+    bool failed() const { return !has_value() && !missing(); }
+
+    // The same bytes, or both without: the reason does not count.
+    friend bool operator==(const FileContents& a, const FileContents& b) {
+        return static_cast<const std::optional<std::string>&>(a) == static_cast<const std::optional<std::string>&>(b);
+    }
+};
 
 class FilePort {
 public:
@@ -16,9 +45,10 @@ public:
     FilePort& operator=(const FilePort&) = delete;
     virtual ~FilePort() = default;
 
-    // CreateFileW(OPEN_EXISTING) + ReadFile: the whole file as bytes; nullopt when it
-    // does not exist or cannot be read.
-    virtual std::optional<std::string> readFile(std::string_view path) = 0;
+    // CreateFileW(OPEN_EXISTING) + GetFileSizeEx + ReadFile: the whole file as bytes. No bytes
+    // when it does not exist (kFileNotFound, kPathNotFound), is larger than kFileReadLimit
+    // (kFileTooLarge) or cannot be read to its end (the system's code).
+    virtual FileContents readFile(std::string_view path) = 0;
 
     // CreateFileW(CREATE_ALWAYS) + WriteFile + FlushFileBuffers: the bytes are on disk
     // when this returns ok. A failure may leave a partial file behind.

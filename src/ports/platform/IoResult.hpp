@@ -22,6 +22,8 @@ inline constexpr std::uint32_t kWriteFault = 29;  // ERROR_WRITE_FAULT
 inline constexpr std::uint32_t kSharingViolation = 32;  // ERROR_SHARING_VIOLATION
 inline constexpr std::uint32_t kDiskFull = 112;  // ERROR_DISK_FULL
 inline constexpr std::uint32_t kAlreadyExists = 183;  // ERROR_ALREADY_EXISTS
+inline constexpr std::uint32_t kFileTooLarge = 223;  // ERROR_FILE_TOO_LARGE
+inline constexpr std::uint32_t kReadFault = 30;  // ERROR_READ_FAULT
 }  // namespace errors
 
 }  // namespace umbrix::platform

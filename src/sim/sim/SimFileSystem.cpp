@@ -47,12 +47,23 @@ SimFileSystem::Fault SimFileSystem::nextMutation(std::uint32_t& error) {
     return f;
 }
 
-std::optional<std::string> SimFileSystem::readFile(std::string_view path) {
+platform::FileContents SimFileSystem::readFile(std::string_view path) {
     ++readCount_;
-    if (heldOpen_.count(key(path))) return std::nullopt;
     auto it = files_.find(key(path));
-    if (it == files_.end()) return std::nullopt;
-    return it->second.bytes;
+    if (it == files_.end()) {
+        if (directoryExists(path)) return platform::FileContents::failure(errors::kAccessDenied);
+        return platform::FileContents::failure(directoryExists(parentOf(path)) ? errors::kFileNotFound
+                                                                               : errors::kPathNotFound);
+    }
+    if (heldOpen_.count(key(path))) return platform::FileContents::failure(errors::kSharingViolation);
+    if (it->second.bytes.size() > platform::kFileReadLimit)
+        return platform::FileContents::failure(errors::kFileTooLarge);
+    if (auto fault = readFaults_.find(key(path)); fault != readFaults_.end()) {
+        const std::uint32_t error = fault->second;
+        readFaults_.erase(fault);
+        return platform::FileContents::failure(error);
+    }
+    return platform::FileContents(it->second.bytes);
 }
 
 IoResult SimFileSystem::writeFileThrough(std::string_view path, std::string_view bytes) {
@@ -162,6 +173,8 @@ void SimFileSystem::holdOpen(std::string_view path, bool held) {
     else
         heldOpen_.erase(key(path));
 }
+
+void SimFileSystem::failNextRead(std::string_view path, std::uint32_t error) { readFaults_[key(path)] = error; }
 
 void SimFileSystem::failMutation(int index, std::uint32_t error) {
     faults_[mutationCount_ + index] = {Fault::Fail, error};

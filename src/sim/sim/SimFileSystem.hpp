@@ -20,7 +20,7 @@ class SimFileSystem final : public platform::FilePort {
 public:
     SimFileSystem();
 
-    std::optional<std::string> readFile(std::string_view path) override;
+    platform::FileContents readFile(std::string_view path) override;
     platform::IoResult writeFileThrough(std::string_view path, std::string_view bytes) override;
     platform::IoResult appendFile(std::string_view path, std::string_view bytes) override;
     std::optional<std::uint64_t> fileSize(std::string_view path) override;
@@ -45,6 +45,8 @@ public:
     // throws SimCrash.
     void crashAtMutation(int index);
     void clearFaults();
+    // The next read of the file fails part-way (a bad sector, a network drive gone) with `error`.
+    void failNextRead(std::string_view path, std::uint32_t error = platform::errors::kReadFault);
 
     // What happened so far.
     int mutations() const { return mutationCount_; }
@@ -73,7 +75,8 @@ private:
     std::set<std::string> directories_;
     std::set<std::string> readOnly_;
     std::set<std::string> heldOpen_;
-    std::map<int, std::pair<Fault, std::uint32_t>> faults_;  // by absolute mutation number
+    std::map<int, std::pair<Fault, std::uint32_t>> faults_;
+    std::map<std::string, std::uint32_t> readFaults_;  // by key  // by absolute mutation number
     int mutationCount_ = 0;
     int readCount_ = 0;
 };

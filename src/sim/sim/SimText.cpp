@@ -16,6 +16,10 @@ constexpr std::array<char32_t, 32> kCp1252High = {0x20AC, 0,      0x201A, 0x0192
                                                   0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 char32_t upper(char32_t c) {
     if (c >= U'a' && c <= U'z') return c - 32;
     if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;  // Latin-1
@@ -35,7 +39,7 @@ char32_t upper(char32_t c) {
 
 std::string SimText::upperCase(std::string_view utf8) {
     // ASCII, as nearly every name the program compares is, needs no decoding.
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (isAscii(utf8)) {
         std::string out(utf8);
         for (char& c : out)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
@@ -47,7 +51,9 @@ std::string SimText::upperCase(std::string_view utf8) {
 }
 
 std::string SimText::toCodePage(std::string_view utf8) {
+    if (isAscii(utf8)) return std::string(utf8);  // the same bytes in either form
     std::string out;
+    out.reserve(utf8.size());
     for (char32_t c : utf8::decode(utf8)) {
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             out += static_cast<char>(c);
@@ -64,7 +70,9 @@ std::string SimText::toCodePage(std::string_view utf8) {
 }
 
 std::string SimText::fromCodePage(std::string_view bytes) {
+    if (isAscii(bytes)) return std::string(bytes);
     std::u32string text;
+    text.reserve(bytes.size());
     for (unsigned char b : bytes) {
         if (b >= 0x80 && b < 0xA0)
             text += kCp1252High[b - 0x80] ? kCp1252High[b - 0x80] : char32_t(b);

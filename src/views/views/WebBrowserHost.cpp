@@ -3,12 +3,15 @@
 #include <exdispid.h>
 #include <mshtmdid.h>
 #include <mshtmhst.h>
+#include <shellapi.h>
 #include <shlwapi.h>
 
 #include <atomic>
 #include <string>
 
 #include "common/SystemError.hpp"
+#include "ui/main/WelcomeDocument.hpp"
+#include "win32/Utf16.hpp"
 
 namespace umbrix::win32 {
 
@@ -189,6 +192,37 @@ public:
     IFACEMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     IFACEMETHODIMP Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* arguments, VARIANT* result, EXCEPINFO*,
                           UINT*) override {
+        if (member == DISPID_BEFORENAVIGATE2) {
+            // BeforeNavigate2(browser, url, flags, frame, post data, headers, cancel), last first.
+            if (arguments && arguments->cArgs == 7) {
+                const VARIANT& url = arguments->rgvarg[5];
+                const VARIANT& cancel = arguments->rgvarg[0];
+                const BSTR address = url.vt == (VT_BYREF | VT_VARIANT) && url.pvarVal && url.pvarVal->vt == VT_BSTR
+                                         ? url.pvarVal->bstrVal
+                                         : nullptr;
+                if (cancel.vt == (VT_BYREF | VT_BOOL) && cancel.pboolVal)
+                    *cancel.pboolVal = keepToTheDocument(address) ? VARIANT_FALSE : VARIANT_TRUE;
+            }
+            return S_OK;
+        }
+        if (member == DISPID_NEWWINDOW3) {
+            // NewWindow3(new browser, cancel, flags, opener's address, url): no window of the
+            // control's own; a web address goes to the user's browser.
+            if (arguments && arguments->cArgs == 5) {
+                const VARIANT& cancel = arguments->rgvarg[3];
+                const VARIANT& url = arguments->rgvarg[0];
+                if (cancel.vt == (VT_BYREF | VT_BOOL) && cancel.pboolVal) *cancel.pboolVal = VARIANT_TRUE;
+                if (url.vt == VT_BSTR) (void)keepToTheDocument(url.bstrVal, /*newWindow=*/true);
+            }
+            return S_OK;
+        }
+        if (member == DISPID_NEWWINDOW2) {
+            // NewWindow2(new browser, cancel): the older form, refused the same way.
+            if (arguments && arguments->cArgs == 2 && arguments->rgvarg[0].vt == (VT_BYREF | VT_BOOL) &&
+                arguments->rgvarg[0].pboolVal)
+                *arguments->rgvarg[0].pboolVal = VARIANT_TRUE;
+            return S_OK;
+        }
         if (member == DISPID_DOCUMENTCOMPLETE) {
             // DocumentComplete(IDispatch* browser, VARIANT* url): the arguments come last first.
             if (arguments && arguments->cArgs == 2 && arguments->rgvarg[1].vt == VT_DISPATCH &&
@@ -203,12 +237,49 @@ public:
         if (member != DISPID_AMBIENT_DLCONTROL || !result) return DISP_E_MEMBERNOTFOUND;
         VariantInit(result);
         result->vt = VT_I4;
+        // Offline: what the document names on the network (an image, a frame) is not fetched.
         result->lVal = DLCTL_DLIMAGES | DLCTL_NO_SCRIPTS | DLCTL_NO_JAVA | DLCTL_NO_RUNACTIVEXCTLS |
-                       DLCTL_NO_DLACTIVEXCTLS | DLCTL_NO_BEHAVIORS | DLCTL_NO_CLIENTPULL | DLCTL_SILENT;
+                       DLCTL_NO_DLACTIVEXCTLS | DLCTL_NO_BEHAVIORS | DLCTL_NO_CLIENTPULL | DLCTL_SILENT |
+                       DLCTL_FORCEOFFLINE | DLCTL_NO_FRAMEDOWNLOAD;
         return S_OK;
     }
 
+    // The address of the document the host opened; the control may go there and nowhere else.
+    void setDocument(const std::wstring& url) {
+        document_ = narrow(url);
+        documentPath_ = pathOf(url);
+    }
+
 private:
+    // Whether the control may go to `address`; a web or mail address it may not go to is
+    // handed to the shell, which opens it in the user's own program.
+    bool keepToTheDocument(BSTR address, bool newWindow = false) {
+        const std::wstring wide = address ? std::wstring(address, SysStringLen(address)) : std::wstring();
+        // The control may spell the document's address its own way (escapes, slashes): the file
+        // it names decides.
+        const std::wstring path = pathOf(wide);
+        if (!path.empty() && CompareStringOrdinal(path.c_str(), -1, documentPath_.c_str(), -1, TRUE) == CSTR_EQUAL)
+            return !newWindow;
+        const ui::WelcomeNavigation way = ui::welcomeNavigation(document_, narrow(wide));
+        if (way == ui::WelcomeNavigation::Stay) return !newWindow;
+        if (way == ui::WelcomeNavigation::OpenOutside && parent_)
+            ShellExecuteW(GetAncestor(parent_, GA_ROOT), L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        return false;
+    }
+
+    // The file a file: address names, without a place in it; empty for any other address.
+    static std::wstring pathOf(const std::wstring& url) {
+        const std::wstring whole = url.substr(0, url.find(L'#'));
+        if (CompareStringOrdinal(whole.substr(0, 5).c_str(), -1, L"file:", -1, TRUE) != CSTR_EQUAL) return {};
+        std::wstring path(MAX_PATH * 4, L'\0');
+        DWORD length = static_cast<DWORD>(path.size());
+        if (FAILED(PathCreateFromUrlW(whole.c_str(), path.data(), &length, 0))) return {};
+        path.resize(length);
+        return path;
+    }
+
+    std::string document_;
+    std::wstring documentPath_;
     ~Site() = default;
 
     std::atomic<ULONG> references_{1};
@@ -273,6 +344,7 @@ void WebBrowserHost::close() noexcept {
 }
 
 void WebBrowserHost::navigate(const std::wstring& url) {
+    site_->setDocument(url);
     BSTR address = SysAllocStringLen(url.data(), static_cast<UINT>(url.size()));
     if (!address) throw SystemError("the web-browser control has no memory for the address", E_OUTOFMEMORY);
     VARIANT flags;

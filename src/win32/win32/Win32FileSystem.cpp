@@ -24,15 +24,27 @@ IoResult writeAll(HANDLE file, std::string_view bytes) {
 }
 }  // namespace
 
-std::optional<std::string> Win32FileSystem::readFile(std::string_view path) {
+platform::FileContents Win32FileSystem::readFile(std::string_view path) {
+    using platform::FileContents;
     UniqueHandle file(CreateFileW(widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return std::nullopt;
+    if (!file) return FileContents::failure(GetLastError());
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size)) return FileContents::failure(GetLastError());
+    if (static_cast<std::uint64_t>(size.QuadPart) > platform::kFileReadLimit)
+        return FileContents::failure(ERROR_FILE_TOO_LARGE);
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
     char buffer[64 * 1024];
-    DWORD got = 0;
-    while (ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
-    return bytes;
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) return FileContents::failure(GetLastError());
+        if (got == 0) break;
+        bytes.append(buffer, got);
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() > platform::kFileReadLimit) return FileContents::failure(ERROR_FILE_TOO_LARGE);
+    }
+    return FileContents(std::move(bytes));
 }
 
 IoResult Win32FileSystem::writeFileThrough(std::string_view path, std::string_view bytes) {

@@ -5,7 +5,7 @@ namespace umbrix::win32 {
 
 class Win32FileSystem final : public platform::FilePort {
 public:
-    std::optional<std::string> readFile(std::string_view path) override;
+    platform::FileContents readFile(std::string_view path) override;
     platform::IoResult writeFileThrough(std::string_view path, std::string_view bytes) override;
     platform::IoResult appendFile(std::string_view path, std::string_view bytes) override;
     std::optional<std::uint64_t> fileSize(std::string_view path) override;

@@ -66,10 +66,42 @@ TEST_F(FilePortContract, AppendCreatesAMissingFileThenAddsAtItsEndAndTheSizeFoll
 
 TEST_F(FilePortContract, MissingThingsFailWithTheirErrorCodes) {
     EXPECT_EQ(files.readFile(folder + "\\absent.txt"), std::nullopt);
+    EXPECT_TRUE(files.readFile(folder + "\\absent.txt").missing());
+    EXPECT_EQ(files.readFile(folder + "\\absent.txt").error, platform::errors::kFileNotFound);
+    EXPECT_EQ(files.readFile(folder + "\\no\\such\\folder.txt").error, platform::errors::kPathNotFound);
     EXPECT_EQ(files.deleteFile(folder + "\\absent.txt").error, platform::errors::kFileNotFound);
     EXPECT_EQ(files.replaceFile(folder + "\\absent.txt", folder + "\\b.txt").error, platform::errors::kFileNotFound);
     EXPECT_EQ(files.writeFileThrough(folder + "\\no\\such\\folder.txt", "x").error, platform::errors::kPathNotFound);
     EXPECT_EQ(files.createDirectory(folder + "\\a\\b").error, platform::errors::kPathNotFound);
+}
+
+// A file that is there but cannot be read whole is a failure, never an empty or shorter file.
+TEST_F(FilePortContract, AFileThatIsThereButCannotBeReadIsAFailureNotAMissingFile) {
+    const std::string path = folder + "\\QZ.ini";
+    ASSERT_TRUE(files.writeFileThrough(path, "[StartUp]\r\n"));
+    {
+        const auto held = holdOpen(*env, path);
+        const platform::FileContents read = files.readFile(path);
+        EXPECT_EQ(read, std::nullopt);
+        EXPECT_TRUE(read.failed());
+        EXPECT_EQ(read.error, platform::errors::kSharingViolation);
+    }
+    EXPECT_EQ(files.readFile(path), "[StartUp]\r\n");
+    // A folder is not a file to read.
+    EXPECT_TRUE(files.readFile(folder).failed());
+}
+
+TEST_F(FilePortContract, AFileLargerThanTheReadLimitIsNotReadAtAll) {
+    const std::string path = folder + "\\huge.ini";
+    std::string bytes(platform::kFileReadLimit, 'x');
+    ASSERT_TRUE(files.writeFileThrough(path, bytes));
+    EXPECT_EQ(files.readFile(path).value_or("").size(), platform::kFileReadLimit) << "the limit itself is read";
+    bytes += 'y';
+    ASSERT_TRUE(files.writeFileThrough(path, bytes));
+    const platform::FileContents read = files.readFile(path);
+    EXPECT_EQ(read, std::nullopt);
+    EXPECT_TRUE(read.failed());
+    EXPECT_EQ(read.error, platform::errors::kFileTooLarge);
 }
 
 TEST_F(FilePortContract, CreateDirectoryMakesOneLevelAndRefusesAnExistingOne) {

@@ -14,6 +14,7 @@
 
 #include "Keys.hpp"
 #include "MessageBoxes.hpp"
+#include "StandardUser.hpp"
 #include "Windows.hpp"
 
 namespace {
@@ -58,6 +59,10 @@ const char kUsage[] =
     "                                                rules Windows' shell goes by\n"
     "  wintool answering HANDLE [MS]                 exit code 0 when the window's thread answers a\n"
     "                                                message within MS milliseconds (5000), else 1\n"
+    "  wintool restrictrunkey                        the local machine's Run key writable only for\n"
+    "                                                SYSTEM and Administrators, as on Windows\n"
+    "  wintool standarduser PROGRAM [ARG...]         runs the program as a standard user (the\n"
+    "                                                Administrators group deny-only); its exit code\n"
     "Window lines: handle, class, title, pid, visible, extended style, tab-separated.\n";
 
 void out(const std::string& line) {
@@ -533,6 +538,13 @@ int wmain(int argc, wchar_t** argv) {
         result = minimize(args);
     else if (args.command == L"switcher")
         result = switcher(args);
+    else if (args.command == L"restrictrunkey")
+        result = restrictMachineRunKey();
+    else if (args.command == L"standarduser" && !args.positional.empty()) {
+        std::wstring line;
+        for (const std::wstring& part : args.positional) line += (line.empty() ? L"\"" : L" \"") + part + L"\"";
+        result = runAsStandardUser(line);
+    }
     if (result == 2) std::fputs(kUsage, stderr);
     std::fflush(stdout);
     return result;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "app/TrayMenu.hpp"
 #include "common/BesideExecutable.hpp"
 #include "common/SystemError.hpp"
+#include "platform/HotkeyPort.hpp"
 #include "settings/SettingsFile.hpp"
 #include "sim/SimMachine.hpp"
 
@@ -20,8 +23,7 @@ namespace {
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
-TEST(DroppedErrorLogLine, HoldsTheTimeThePlaceTheCodeAndTheMessageOnOneLine) {
-    const platform::LocalTime time{2024, 3, 9, 4, 5, 7, 42};
+TEST(DroppedErrorLogLine, HoldsThePlaceTheCodeAndTheMessageOnOneLineAndNoTime) {
     struct Case {
         std::string place;
         std::string message;
@@ -31,18 +33,16 @@ TEST(DroppedErrorLogLine, HoldsTheTimeThePlaceTheCodeAndTheMessageOnOneLine) {
     const std::string longMessage = std::string(299, 'x') + "\xC3\xA9" + "tail";  // "é" across the cut
     const Case cases[] = {
         {"save the settings at close", "Unable to write to C:\\Umbrix\\QZ.ini", 5,
-         "2024-03-09 04:05:07.042 [save the settings at close] Win32 error 5: Unable to write to "
-         "C:\\Umbrix\\QZ.ini\r\n"},
+         "[save the settings at close] Win32 error 5: Unable to write to C:\\Umbrix\\QZ.ini\r\n"},
         {"connect the activation", "the default hotkeys do not exist yet", 0,
-         "2024-03-09 04:05:07.042 [connect the activation] the default hotkeys do not exist yet\r\n"},
+         "[connect the activation] the default hotkeys do not exist yet\r\n"},
         // A message can never start a second line.
         {"hotkey", "first\r\nsecond\tthird\x7F", 0x80070005u,
-         "2024-03-09 04:05:07.042 [hotkey] Win32 error 2147942405: first  second third \r\n"},
+         "[hotkey] Win32 error 2147942405: first  second third \r\n"},
         // A long message is cut at a character's start and says so.
-        {"dialog", longMessage, 0, "2024-03-09 04:05:07.042 [dialog] " + std::string(299, 'x') + "...\r\n"},
+        {"dialog", longMessage, 0, "[dialog] " + std::string(299, 'x') + "...\r\n"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(DroppedErrorLog::formatLine(time, c.place, c.message, c.code), c.line) << c.place;
+    for (const Case& c : cases) EXPECT_EQ(DroppedErrorLog::formatLine(c.place, c.message, c.code), c.line) << c.place;
 }
 
 class DroppedErrorLogTest : public ::testing::Test {
@@ -52,45 +52,69 @@ protected:
     std::string olderLog() { return machine.files.readFile(logPath() + ".1").value_or(""); }
 
     sim::SimMachine machine;
-    DroppedErrorLog errors{machine.files, machine.clock, machine.system};
+    DroppedErrorLog errors{machine.files, machine.system};
 };
 
 TEST_F(DroppedErrorLogTest, EachDroppedErrorAddsItsLineToTheFileAndTheDebuggerOutput) {
     machine.files.makeDirectories("C:\\Program Files\\Umbrix");
     errors.record("save the settings at close", SystemError("Unable to write to QZ.ini", 5));
-    machine.clock.now.second = 8;
     errors.record("tray menu", std::logic_error("no window of this program can browse for a file yet"));
 
-    const std::string first =
-        "2024-03-09 14:05:07.000 [save the settings at close] Win32 error 5: Unable to write to QZ.ini\r\n";
-    const std::string second =
-        "2024-03-09 14:05:08.000 [tray menu] no window of this program can browse for a file yet\r\n";
+    const std::string first = "[save the settings at close] Win32 error 5: Unable to write to QZ.ini\r\n";
+    const std::string second = "[tray menu] no window of this program can browse for a file yet\r\n";
     EXPECT_EQ(log(), first + second);
     EXPECT_THAT(machine.system.debugOutput, ::testing::ElementsAre(first, second));
 }
 
+// An extra that fails at every hide must not turn the log into a record of the hides.
+TEST_F(DroppedErrorLogTest, AnErrorThatComesBackIsWrittenOnceAndCountedAtTheRunsEnd) {
+    machine.files.makeDirectories("C:\\Program Files\\Umbrix");
+    for (int hide = 0; hide < 5; ++hide) {
+        machine.clock.now.second = hide;
+        errors.record("hotkey", SystemError("cannot set the policy \"DisableTaskMgr\"", 5));
+        if (hide == 2) errors.record("hotkey", std::runtime_error("the history store cannot be opened"));
+    }
+    // Same message, another operation: a line of its own.
+    errors.record("panic button", SystemError("cannot set the policy \"DisableTaskMgr\"", 5));
+    const std::string during =
+        "[hotkey] Win32 error 5: cannot set the policy \"DisableTaskMgr\"\r\n"
+        "[hotkey] the history store cannot be opened\r\n"
+        "[panic button] Win32 error 5: cannot set the policy \"DisableTaskMgr\"\r\n";
+    EXPECT_EQ(log(), during);
+    EXPECT_EQ(machine.system.debugOutput.size(), 3u);
+
+    errors.endRun();
+    EXPECT_EQ(log(),
+              during + "[hotkey] Win32 error 5: cannot set the policy \"DisableTaskMgr\" (5 times in this run)\r\n");
+    // A new run writes the error again, once.
+    errors.record("hotkey", SystemError("cannot set the policy \"DisableTaskMgr\"", 5));
+    errors.record("hotkey", SystemError("cannot set the policy \"DisableTaskMgr\"", 5));
+    EXPECT_THAT(log(), EndsWith("(5 times in this run)\r\n[hotkey] Win32 error 5: cannot set the policy "
+                                "\"DisableTaskMgr\"\r\n"));
+}
+
 TEST_F(DroppedErrorLogTest, PastItsCapTheLogIsSetAsideReplacingTheOlderOneAndStartsAnew) {
     machine.files.makeDirectories("C:\\Program Files\\Umbrix");
-    const std::string message(200, 'm');
-    const std::size_t lineSize = DroppedErrorLog::formatLine(machine.clock.now, "hotkey", message, 0).size();
+    // Distinct errors, each one line of the same size.
+    auto message = [](std::size_t i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%06zu", i);
+        return std::string(number) + std::string(194, 'm');
+    };
+    const std::size_t lineSize = DroppedErrorLog::formatLine("hotkey", message(0), 0).size();
     const std::size_t linesPerFile = kDroppedErrorLogCap / lineSize;
 
     // Three logs' worth: the log is set aside twice, and the second time replaces the first.
     for (std::size_t i = 0; i < 3 * linesPerFile; ++i) {
-        machine.clock.now.milliseconds = static_cast<int>(i % 1000);
-        errors.record("hotkey", std::runtime_error(message));
+        errors.record("hotkey", std::runtime_error(message(i)));
         ASSERT_LE(machine.files.fileSize(logPath()).value_or(0), kDroppedErrorLogCap) << "after line " << i;
     }
     const std::string current = log(), older = olderLog();
     EXPECT_EQ(current.size(), linesPerFile * lineSize);
     EXPECT_EQ(older.size(), linesPerFile * lineSize);
     // Whole lines only, and the older file holds the later of the lines set aside.
-    EXPECT_EQ(older.rfind("2024-03-09 14:05:07.", 0), 0u);
+    EXPECT_EQ(older.rfind("[hotkey] " + message(linesPerFile), 0), 0u);
     EXPECT_THAT(older, EndsWith("\r\n"));
-    const std::size_t firstOfOlder = linesPerFile;  // the second file's first line
-    char stamp[8];
-    std::snprintf(stamp, sizeof stamp, ".%03zu", firstOfOlder % 1000);
-    EXPECT_EQ(older.substr(19, 4), stamp);
     EXPECT_EQ(machine.files.filesIn("C:\\Program Files\\Umbrix"),
               (std::set<std::string>{"Umbrix.log", "Umbrix.log.1"}));
 }
@@ -139,7 +163,7 @@ TEST_F(ProgramDroppedErrors, ASettingsFileThatCannotBeReplacedAtTheCloseLeavesIt
     EXPECT_TRUE(application.terminated());
     EXPECT_TRUE(machine.dialogs.messageBoxes.empty()) << "the close tells the user nothing";
     EXPECT_EQ(log(),
-              "2024-03-09 14:05:07.000 [save the settings at close] Win32 error 5: Unable to write to "
+              "[save the settings at close] Win32 error 5: Unable to write to "
               "C:\\Program Files\\Umbrix\\QZ.ini\r\n");
     EXPECT_EQ(machine.system.debugOutput, std::vector<std::string>{log()});
 }
@@ -149,13 +173,45 @@ TEST_F(ProgramDroppedErrors, ARefusedRunValueLeavesItsLine) {
     machine.registry.createKey(platform::RegistryRoot::LocalMachine,
                                "Software\\Microsoft\\Windows\\CurrentVersion\\Run");
     machine.registry.administrator = false;
+    // Without administrator rights the machine's Run value cannot be written, and here the
+    // user's own Run key is locked too.
+    machine.registry.lockKey(platform::RegistryRoot::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Run");
     ASSERT_EQ(application.start(), StartOutcome::Running);
-    // Without administrator rights the Run value cannot be written.
     machine.application.menuChoices.push_back(static_cast<std::uint32_t>(TrayCommand::StartWithWindows));
     machine.tray.click(1, 0x0205);
 
     EXPECT_EQ(application.errors().discardedCount(), 1);
-    EXPECT_THAT(log(), HasSubstr("[tray menu] Win32 error 5: cannot change the Run value \"Umbrix\"\r\n"));
+    EXPECT_THAT(log(), HasSubstr("[tray menu] Win32 error 5: cannot write the Run value \"Umbrix\"\r\n"));
+}
+
+TEST_F(ProgramDroppedErrors, AnExtraThatFailsAtEveryHideLeavesOneLineAndItsCountNotADiaryOfHides) {
+    constexpr std::uint32_t kCtrl = platform::hotkey_modifiers::kControl, kSpace = 0x20, kBackspace = 0x08;
+    // A standard user's Ctrl+Alt+Del policy: the key cannot be written.
+    const char* policies = "Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\System";
+    machine.registry.createKey(platform::RegistryRoot::CurrentUser, policies);
+    machine.registry.lockKey(platform::RegistryRoot::CurrentUser, policies);
+    ASSERT_EQ(application.start(), StartOutcome::Running);
+    application.program()->options().disableCtrlAltDel = true;
+    const platform::ProcessId mail = machine.processes.start("C:\\Program Files\\Mail\\mail.exe");
+    const platform::WindowId inbox = machine.windows.open({"Inbox - Mail", mail});
+    for (int round = 0; round < 3; ++round) {
+        machine.clock.now.minute = 10 + round;
+        machine.hotkeys.press(kCtrl, kSpace);
+        ASSERT_FALSE(machine.windows.isWindowVisible(inbox));
+        machine.hotkeys.press(kCtrl, kBackspace);
+        ASSERT_TRUE(machine.windows.isWindowVisible(inbox));
+    }
+    const int dropped = application.errors().discardedCount();
+    ASSERT_GE(dropped, 3) << "each hide drops the refused policy write";
+    const std::string during = log();
+    EXPECT_EQ(std::count(during.begin(), during.end(), '\n'), 1) << during;
+
+    EXPECT_EQ(closeProgram(), 0);
+    const std::string after = log();
+    ASSERT_EQ(std::count(after.begin(), after.end(), '\n'), 2) << after;
+    EXPECT_THAT(after, EndsWith(" (" + std::to_string(dropped) + " times in this run)\r\n"));
+    EXPECT_EQ(after.find("2024"), std::string::npos) << "no line tells when";
+    EXPECT_EQ(after.find(":1"), std::string::npos) << after;
 }
 
 }  // namespace

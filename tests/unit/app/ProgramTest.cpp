@@ -23,6 +23,7 @@ namespace umbrix::app {
 namespace {
 
 using platform::MessageBoxResult;
+using platform::RegistryRoot;
 using ::testing::ElementsAreArray;
 
 constexpr std::uint32_t kCtrl = platform::hotkey_modifiers::kControl;
@@ -732,9 +733,14 @@ protected:
         }
         return nullptr;
     }
-    std::optional<platform::RegistryValue> runValue() {
-        return machine.registry.readValue(platform::RegistryRoot::LocalMachine,
-                                          "Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Umbrix");
+    static constexpr const char* kRun = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+    std::optional<platform::RegistryValue> runValue(RegistryRoot root) {
+        return machine.registry.readValue(root, kRun, "Umbrix");
+    }
+    // The check mark of "Start with &Windows" in a freshly opened menu.
+    bool markShown() {
+        choose(TrayCommand{0});
+        return entry("Start with &Windows")->checked;
     }
 };
 
@@ -775,25 +781,95 @@ TEST_F(TrayMenuTest, StartSilentFollowsTheOptionAndIsSavedAsSilent) {
     EXPECT_TRUE(after.readBool("StartUp", "Silent", false));
 }
 
-TEST_F(TrayMenuTest, StartWithWindowsWritesAndDeletesTheRunValueForAnAdministrator) {
+TEST_F(TrayMenuTest, StartWithWindowsWritesTheQuotedPathMachineWideForAnAdministratorAndRemovesIt) {
+    machine.system.exePath = "C:\\Program Files\\Umbrix\\Umbrix.exe";
     machine.registry.administrator = true;
-    machine.registry.createKey(platform::RegistryRoot::LocalMachine,
-                               "Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+    machine.registry.createKey(RegistryRoot::LocalMachine, kRun);
     choose(TrayCommand::StartWithWindows);
-    ASSERT_TRUE(runValue());
-    EXPECT_EQ(runValue()->text, machine.system.exePath);
-    choose(TrayCommand{0});
-    EXPECT_TRUE(entry("Start with &Windows")->checked);
+    ASSERT_TRUE(runValue(RegistryRoot::LocalMachine));
+    EXPECT_EQ(runValue(RegistryRoot::LocalMachine)->text, "\"C:\\Program Files\\Umbrix\\Umbrix.exe\"");
+    EXPECT_FALSE(runValue(RegistryRoot::CurrentUser));
+    EXPECT_TRUE(markShown());
 
     choose(TrayCommand::StartWithWindows);
-    EXPECT_FALSE(runValue());
+    EXPECT_FALSE(runValue(RegistryRoot::LocalMachine));
+    EXPECT_FALSE(markShown());
     EXPECT_FALSE(program().options().startWithWindows);
+    EXPECT_EQ(application.errors().discardedCount(), 0) << application.errors().lastDiscarded();
 }
 
-TEST_F(TrayMenuTest, StartWithWindowsWithoutRightsKeepsTheMarkAndSaysNothing) {
+TEST_F(TrayMenuTest, StartWithWindowsForAStandardUserGoesUnderTheUsersRunKey) {
+    machine.system.exePath = "C:\\Program Files\\Umbrix\\Umbrix.exe";
     choose(TrayCommand::StartWithWindows);
-    EXPECT_FALSE(runValue());
+    EXPECT_FALSE(runValue(RegistryRoot::LocalMachine));
+    ASSERT_TRUE(runValue(RegistryRoot::CurrentUser));
+    EXPECT_EQ(runValue(RegistryRoot::CurrentUser)->text, "\"C:\\Program Files\\Umbrix\\Umbrix.exe\"");
+    EXPECT_TRUE(markShown());
     EXPECT_TRUE(program().options().startWithWindows);
+
+    choose(TrayCommand::StartWithWindows);
+    EXPECT_FALSE(runValue(RegistryRoot::CurrentUser));
+    EXPECT_FALSE(markShown());
+    EXPECT_TRUE(machine.dialogs.messageBoxes.empty());
+    EXPECT_EQ(application.errors().discardedCount(), 0) << application.errors().lastDiscarded();
+}
+
+TEST_F(TrayMenuTest, TheMarkShowsWhatTheRegistryHoldsNotWhatWasRemembered) {
+    struct Case {
+        const char* what;
+        RegistryRoot root;
+        const char* value;
+        bool on;
+    };
+    const Case cases[] = {
+        {"quoted, the user's key", RegistryRoot::CurrentUser, "\"C:\\Program Files\\Umbrix\\Umbrix.exe\"", true},
+        {"unquoted, as older versions wrote it", RegistryRoot::LocalMachine, "C:\\Program Files\\Umbrix\\Umbrix.exe",
+         true},
+        {"other letter case, blanks around", RegistryRoot::CurrentUser, "  \"c:\\program files\\umbrix\\UMBRIX.EXE\" ",
+         true},
+        {"another executable", RegistryRoot::CurrentUser, "\"C:\\Program Files\\Other\\Umbrix.exe\"", false},
+        {"only a prefix of the path", RegistryRoot::LocalMachine, "C:\\Program", false},
+        {"empty", RegistryRoot::CurrentUser, "", false},
+    };
+    machine.system.exePath = "C:\\Program Files\\Umbrix\\Umbrix.exe";
+    program().options().startWithWindows = true;  // "AutoStart=1" in QZ.ini tells nothing
+    choose(TrayCommand{0});
+    EXPECT_FALSE(markShown()) << "no Run value at all";
+    for (const Case& c : cases) {
+        machine.registry.administrator = true;
+        machine.registry.writeValue(c.root, kRun, "Umbrix", platform::RegistryValue::ofString(c.value));
+        machine.registry.administrator = false;
+        EXPECT_EQ(markShown(), c.on) << c.what;
+        machine.registry.administrator = true;
+        (void)machine.registry.deleteValue(c.root, kRun, "Umbrix");
+        machine.registry.administrator = false;
+    }
+}
+
+TEST_F(TrayMenuTest, AMachineWideValueAStandardUserCannotRemoveKeepsTheMarkAndLeavesOneLogLine) {
+    // An administrator turned it on earlier; the user's own stale value goes all the same.
+    machine.registry.administrator = true;
+    machine.registry.writeValue(RegistryRoot::LocalMachine, kRun, "Umbrix",
+                                platform::RegistryValue::ofString(machine.system.exePath));
+    machine.registry.administrator = false;
+    machine.registry.writeValue(RegistryRoot::CurrentUser, kRun, "Umbrix",
+                                platform::RegistryValue::ofString("\"" + machine.system.exePath + "\""));
+    choose(TrayCommand::StartWithWindows);
+    EXPECT_FALSE(runValue(RegistryRoot::CurrentUser));
+    EXPECT_TRUE(runValue(RegistryRoot::LocalMachine));
+    EXPECT_TRUE(markShown()) << "Windows will still start the program";
+    EXPECT_TRUE(program().options().startWithWindows);
+    EXPECT_TRUE(machine.dialogs.messageBoxes.empty());
+    EXPECT_EQ(application.errors().discardedCount(), 1);
+}
+
+TEST_F(TrayMenuTest, WhereNeitherRunKeyTakesTheValueTheMarkStaysCleared) {
+    machine.registry.lockKey(RegistryRoot::CurrentUser, kRun);
+    choose(TrayCommand::StartWithWindows);
+    EXPECT_FALSE(runValue(RegistryRoot::LocalMachine));
+    EXPECT_FALSE(runValue(RegistryRoot::CurrentUser));
+    EXPECT_FALSE(markShown());
+    EXPECT_FALSE(program().options().startWithWindows);
     EXPECT_TRUE(machine.dialogs.messageBoxes.empty());
     EXPECT_EQ(application.errors().discardedCount(), 1);
 }

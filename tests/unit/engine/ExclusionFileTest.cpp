@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/SystemError.hpp"
 #include "text/Utf8.hpp"
 #include "engine/ExclusionFile.hpp"
 #include "engine/ExclusionFileCodec.hpp"
@@ -29,6 +30,19 @@ protected:
 };
 
 TEST_F(ExclusionFileTest, LivesBesideTheExecutable) { EXPECT_EQ(file.path(), kPath); }
+
+TEST_F(ExclusionFileTest, AFileThatCannotBeReadWholeIsReportedAndNeverReplacedByThisRun) {
+    const ExclusionList saved = listOf({{"65554", "Letter - Notepad", "C:\\Windows\\notepad.exe", 3}});
+    ASSERT_TRUE(file.saveExclude(saved));
+    const std::string onDisk = machine.files.readFile(kPath).value_or("");
+    machine.files.failNextRead(kPath);
+    ExclusionList list;
+    EXPECT_THROW(file.loadLists(list), SystemError);
+    EXPECT_TRUE(list.windows.entries().empty());
+    // The close's save would put an empty list over the user's exclusions.
+    EXPECT_EQ(file.saveExclude(list).error, platform::errors::kReadFault);
+    EXPECT_EQ(machine.files.readFile(kPath), onDisk);
+}
 
 TEST_F(ExclusionFileTest, RoundTripsTheWindowExclusionsInOrderWithoutIcons) {
     ExclusionList saved = listOf({

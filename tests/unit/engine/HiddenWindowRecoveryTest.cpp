@@ -4,6 +4,7 @@
 
 #include "EngineFixture.hpp"
 #include "common/BesideExecutable.hpp"
+#include "common/SystemError.hpp"
 #include "engine/HandleText.hpp"
 #include "engine/HiddenWindowRecovery.hpp"
 
@@ -45,6 +46,21 @@ TEST_F(HiddenWindowRecoveryTest, AKilledRunsWindowsComeBackIntoTheListOfTheNextR
     EXPECT_THAT(titles, ::testing::UnorderedElementsAre("Inbox - Secret project", "Draft to the lawyer"));
     for (const auto& entry : nextRun.entries()) EXPECT_FALSE(entry.timeText.empty());
     EXPECT_FALSE(isVisible(inbox)) << "taking them back shows nothing: the unhide does";
+}
+
+// A record that is there but cannot be read whole is not taken for an empty one: the failure
+// goes to the caller, and the record stays for a start that can read it.
+TEST_F(HiddenWindowRecoveryTest, ARecordThatCannotBeReadWholeIsAFailureNotAnEmptyRecord) {
+    hideAll();
+    ASSERT_TRUE(recovery.record(state.hiddenWindows));
+    const std::string written = recordText();
+    HiddenWindowList nextRun;
+    machine.files.failNextRead(kPath);
+    EXPECT_THROW(recovery.adoptLeftovers(nextRun), umbrix::SystemError);
+    machine.files.failNextRead(kPath);
+    EXPECT_THROW(recovery.holdLeftovers(), umbrix::SystemError);
+    EXPECT_EQ(recordText(), written);
+    EXPECT_EQ(recovery.adoptLeftovers(nextRun), 2) << "read whole, it gives its windows back";
 }
 
 TEST_F(HiddenWindowRecoveryTest, OnlyWindowsStillHiddenByTheSameProcessAreTakenBack) {

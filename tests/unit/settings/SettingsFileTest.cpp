@@ -64,6 +64,39 @@ TEST(SettingsFile, AValueTheFileAlreadyHoldsIsNotWrittenAgain) {
     EXPECT_GT(m.machine.files.mutations(), mutations);
 }
 
+// A file that is there but cannot be read whole gives no values and is never replaced by a file
+// of one key: neither a read that fails part-way nor a file past the read limit is a short file.
+TEST(SettingsFile, AFileThatCannotBeReadWholeIsUnreadableNotShorter) {
+    const auto refusedWith = [](SettingsMachine& m) -> std::uint32_t {
+        try {
+            m.file.writeInteger("StartUp", "Action", 2);
+        } catch (const SettingsWriteError& error) {
+            return error.code();
+        }
+        return 0;
+    };
+    {
+        SettingsMachine m;
+        m.putText("[StartUp]\r\nAction=1\r\n");
+        m.machine.files.failNextRead(kSettingsPath);
+        EXPECT_TRUE(m.file.unreadable());
+        m.machine.files.failNextRead(kSettingsPath);
+        EXPECT_EQ(m.file.readInteger("StartUp", "Action", 0), 0);
+        m.machine.files.failNextRead(kSettingsPath);
+        EXPECT_EQ(refusedWith(m), platform::errors::kReadFault);
+        EXPECT_EQ(m.text(), "[StartUp]\r\nAction=1\r\n");
+    }
+    {
+        SettingsMachine m;
+        m.putText("[StartUp]\r\nAction=1\r\n;" + std::string(platform::kFileReadLimit, 'x') + "\r\n");
+        const auto size = m.machine.files.fileSize(kSettingsPath);
+        EXPECT_TRUE(m.file.unreadable());
+        EXPECT_EQ(m.file.readInteger("StartUp", "Action", 0), 0);
+        EXPECT_EQ(refusedWith(m), platform::errors::kFileTooLarge);
+        EXPECT_EQ(m.machine.files.fileSize(kSettingsPath), size);
+    }
+}
+
 TEST(SettingsFile, ARefusedWriteRaisesTheErrorAndKeepsTheFile) {
     SettingsMachine m;
     m.putText("[StartUp]\r\nAction=1\r\n");

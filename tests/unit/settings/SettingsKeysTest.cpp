@@ -48,8 +48,8 @@ TEST(SettingsKeys, EveryEntryIsConsistent) {
             },
             entry.field);
         EXPECT_TRUE(typeMatches) << entry.key;
-        EXPECT_EQ(entry.loadRange.has_value(),
-                  entry.key == "Transparancy" || entry.key == "Action" || entry.key == "rgExclude")
+        EXPECT_EQ(entry.loadRange.has_value(), entry.key == "Transparancy" || entry.key == "Action" ||
+                                                   entry.key == "rgExclude" || entry.key.starts_with("Panic"))
             << entry.key;
         // Every section spelling names the one section.
         for (std::string_view section : {entry.readSection, entry.writeSection})

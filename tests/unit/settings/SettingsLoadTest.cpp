@@ -98,6 +98,14 @@ TEST(SettingsLoad, ValuesAreReadClampedAndDefaultedKeyByKey) {
         {"Language carried", "Language=2052", [](auto& s) { return s.language == 2052; }},
         {"PanicLeft stored", "PanicLeft=-100",
          [](auto& s) { return s.panicLeft == -100 && s.panicTop == kDesktopOrigin.y; }},
+        // No edge, sum of edges or scaled size of the panic button can overflow an int.
+        {"the panic button's place and size at the int's ends",
+         "PanicLeft=2147483647\r\nPanicTop=-2147483648\r\nPanicWidth=2147483647\r\nPanicHeight=-5",
+         [](auto& s) {
+             return s.panicLeft == 32767 && s.panicTop == -32767 && s.panicWidth == 32767 && s.panicHeight == 0;
+         }},
+        {"the panic button's place in hexadecimal past the int", "PanicLeft=0xFFFFFFFF\r\nPanicWidth=$7FFFFFFF",
+         [](auto& s) { return s.panicLeft >= -32767 && s.panicLeft <= 32767 && s.panicWidth == 32767; }},
         {"DisSplScreen is never read", "DisSplScreen=1", [](auto& s) { return !s.startSilent; }},
         {"Silent", "Silent=1", [](auto& s) { return s.startSilent; }},
     };

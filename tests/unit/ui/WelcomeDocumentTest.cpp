@@ -33,6 +33,8 @@ TEST(WelcomeDocumentTest, TheTitleAndTheBlocksOfTextAsABrowserShowsThem) {
         {"a tag cut off", "<p>kept</p><p unfinished", "", {"kept"}},
         {"an unclosed title", "<title>runs on", "runs on", {}},
         {"nothing", "", "", {}},
+        // The end of a script is found in any letter case, past look-alikes.
+        {"scripts closed in mixed case", "<script>a</scrip><Script>b</ScRiPt x><p>after</p><style>c", "", {"after"}},
     };
     for (const auto& c : cases) {
         const WelcomeDocument document = readWelcomeText(c.html);
@@ -40,6 +42,31 @@ TEST(WelcomeDocumentTest, TheTitleAndTheBlocksOfTextAsABrowserShowsThem) {
         EXPECT_EQ(document.title, c.title) << c.what;
         EXPECT_EQ(document.paragraphs, c.paragraphs) << c.what;
     }
+}
+
+TEST(WelcomeDocumentTest, TheControlStaysOnTheLocalDocumentAndSendsWebAddressesOutside) {
+    const std::string document = "file:///C:/Program%20Files/Umbrix/images/Index.html";
+    struct Case {
+        std::string requested;
+        WelcomeNavigation way;
+    };
+    const Case cases[] = {
+        {document, WelcomeNavigation::Stay},
+        {"FILE:///c:/program%20files/umbrix/images/index.html#keys", WelcomeNavigation::Stay},
+        {"about:blank", WelcomeNavigation::Stay},
+        {"https://example.com/help", WelcomeNavigation::OpenOutside},
+        {"HTTP://example.com", WelcomeNavigation::OpenOutside},
+        {"mailto:support@example.com", WelcomeNavigation::OpenOutside},
+        {"https://", WelcomeNavigation::Refuse},
+        {"file:///C:/Windows/System32/calc.exe", WelcomeNavigation::Refuse},
+        {"file:///C:/Program%20Files/Umbrix/images/Other.html", WelcomeNavigation::Refuse},
+        {"javascript:alert(1)", WelcomeNavigation::Refuse},
+        {"res://ieframe.dll/navcancl.htm", WelcomeNavigation::Refuse},
+        {"", WelcomeNavigation::Refuse},
+    };
+    for (const Case& c : cases) EXPECT_EQ(welcomeNavigation(document, c.requested), c.way) << c.requested;
+    // Before the host has opened a document, only the empty page is a place to stay.
+    EXPECT_EQ(welcomeNavigation("", ""), WelcomeNavigation::Refuse);
 }
 
 }  // namespace

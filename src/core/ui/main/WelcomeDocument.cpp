@@ -46,6 +46,21 @@ std::string decodeEntities(std::string_view text) {
     return result;
 }
 
+// Where "</name" starts at or after `from`, the name in any letter case; npos when nowhere.
+// The search never goes back, so reading a document stays linear in its length.
+std::size_t findClosingTag(std::string_view html, std::size_t from, std::string_view name) {
+    const auto sameLetters = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    for (std::size_t at = html.find("</", from); at != std::string_view::npos; at = html.find("</", at + 2)) {
+        const std::string_view candidate = html.substr(at + 2, name.size());
+        if (candidate.size() == name.size() &&
+            std::equal(candidate.begin(), candidate.end(), name.begin(), sameLetters))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 // White space collapses to single spaces, none at either end, as a browser shows text.
 std::string collapseSpace(std::string_view text) {
     std::string result;
@@ -69,7 +84,29 @@ bool endsBlock(const std::string& tag) {
     return std::find(kBlocks.begin(), kBlocks.end(), tag) != kBlocks.end();
 }
 
+bool sameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool startsWithLetters(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && sameLetters(text.substr(0, prefix.size()), prefix);
+}
+
 }  // namespace
+
+WelcomeNavigation welcomeNavigation(std::string_view documentUrl, std::string_view requestedUrl) {
+    const std::string_view withoutPlace = requestedUrl.substr(0, requestedUrl.find('#'));
+    if (sameLetters(requestedUrl, "about:blank") || (!documentUrl.empty() && sameLetters(withoutPlace, documentUrl)))
+        return WelcomeNavigation::Stay;
+    for (const std::string_view scheme : {"http://", "https://", "mailto:"}) {
+        // A bare scheme names nothing to open.
+        if (startsWithLetters(requestedUrl, scheme) && requestedUrl.size() > scheme.size())
+            return WelcomeNavigation::OpenOutside;
+    }
+    return WelcomeNavigation::Refuse;
+}
 
 WelcomeDocument readWelcomeText(std::string_view html) {
     WelcomeDocument document;
@@ -102,10 +139,9 @@ WelcomeDocument readWelcomeText(std::string_view html) {
         const std::string tag = lower(inside.substr(0, nameEnd));
         if (!ending && (tag == "title" || tag == "style" || tag == "script" || tag == "head")) {
             if (tag == "head") continue;  // only its title is text
-            const auto end = lower(html.substr(i)).find("</" + tag);
-            const std::string_view content = html.substr(i, end == std::string::npos ? html.size() - i : end);
-            if (tag == "title") document.title = collapseSpace(decodeEntities(content));
-            i = end == std::string::npos ? html.size() : i + end;
+            const auto end = std::min(findClosingTag(html, i, tag), html.size());
+            if (tag == "title") document.title = collapseSpace(decodeEntities(html.substr(i, end - i)));
+            i = end;
             continue;
         }
         if (tag == "img" && !ending) continue;

@@ -18,6 +18,16 @@ struct WelcomeDocument {
     std::vector<std::string> paragraphs;
 };
 
+// Where the welcome page's browser control may go. It shows the one local document and nothing
+// from the network: a link to a web or mail address opens in the user's own browser or mail
+// program; any other address (another file, a script) goes nowhere.
+enum class WelcomeNavigation {
+    Stay,  // the document itself (or a place in it), or the empty page
+    OpenOutside,  // http, https or mailto: handed to the shell
+    Refuse,
+};
+WelcomeNavigation welcomeNavigation(std::string_view documentUrl, std::string_view requestedUrl);
+
 // The title and text of `html`, for a page that cannot show the HTML itself. Never throws on
 // what it cannot make sense of: unknown tags are dropped, their text kept.
 WelcomeDocument readWelcomeText(std::string_view html);
