@@ -9,40 +9,14 @@
 #include "config/InitConfiguration.hpp"
 #include "hotkeys/HotkeyRoles.hpp"
 #include "password/PasswordGate.hpp"
+#include "platform/PlatformWith.hpp"
 #include "settings/SettingsLoad.hpp"
 
 namespace umbrix::app {
 
-namespace {
-// The same ports, with the message boxes and modal windows going through `dialogs`.
-platform::Platform withDialogs(const platform::Platform& p, platform::DialogPort& dialogs) {
-    return platform::Platform{
-        .files = p.files,
-        .system = p.system,
-        .text = p.text,
-        .registry = p.registry,
-        .network = p.network,
-        .instance = p.instance,
-        .dialogs = dialogs,
-        .windows = p.windows,
-        .processes = p.processes,
-        .icons = p.icons,
-        .clock = p.clock,
-        .shell = p.shell,
-        .internetCache = p.internetCache,
-        .urlHistory = p.urlHistory,
-        .audio = p.audio,
-        .cursor = p.cursor,
-        .hotkeys = p.hotkeys,
-        .tray = p.tray,
-        .crypto = p.crypto,
-    };
-}
-}  // namespace
-
 ProgramRoot::ProgramRoot(platform::Platform ports, ErrorHook& errors)
     : modalLoops_(ports.dialogs),
-      ports_(withDialogs(ports, modalLoops_)),
+      ports_(platform::withPort(ports, modalLoops_)),
       errors_(errors),
       extras_(ports_),
       decoy_(ports_.shell),
