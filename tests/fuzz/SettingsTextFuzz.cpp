@@ -49,19 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // A read gives well-formed text within the length limit.
-    const auto before = readProfileValue(file.text, section, key, asciiNamesEqual);
+    const auto before = readProfileValue(file.text, section, key, asciiNameKey);
     if (before) FUZZ_CHECK(wellFormed(*before) && utf16Length(*before) <= kMaxProfileValueLength);
 
     std::string written;
     try {
-        written = writeProfileValue(file.text, section, key, value, asciiNamesEqual);
+        written = writeProfileValue(file.text, section, key, value, asciiNameKey);
     } catch (const std::invalid_argument&) {
         return 0;  // a name the file cannot hold
     }
 
     // The key reads back as a part of the value written (reading takes off blanks and a pair of
     // quotes around it and stops at the length limit; line breaks and NULs are written as spaces).
-    const auto after = readProfileValue(written, section, key, asciiNamesEqual);
+    const auto after = readProfileValue(written, section, key, asciiNameKey);
     FUZZ_CHECK(after.has_value());
     if (after) FUZZ_CHECK(fuzz::asWritten(value).find(*after) != std::string::npos);
 
@@ -69,11 +69,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool sameKey =
         asciiNamesEqual(trimProfileBlanks(otherSection), section) && asciiNamesEqual(trimProfileBlanks(otherKey), key);
     if (!sameKey)
-        FUZZ_CHECK(readProfileValue(file.text, otherSection, otherKey, asciiNamesEqual) ==
-                   readProfileValue(written, otherSection, otherKey, asciiNamesEqual));
+        FUZZ_CHECK(readProfileValue(file.text, otherSection, otherKey, asciiNameKey) ==
+                   readProfileValue(written, otherSection, otherKey, asciiNameKey));
 
     // Writing the same value again changes nothing.
-    FUZZ_CHECK(writeProfileValue(written, section, key, value, asciiNamesEqual) == written);
+    FUZZ_CHECK(writeProfileValue(written, section, key, value, asciiNameKey) == written);
+
+    // A document edited twice (as a save edits it) gives the text of two writes each on the text
+    // before it, split anew: the lines kept between edits are the lines the text has.
+    try {
+        const std::string twice = writeProfileValue(written, otherSection, otherKey, value, asciiNameKey);
+        ProfileDocument document(file.text, asciiNameKey);
+        document.write(section, key, value);
+        document.write(otherSection, otherKey, value);
+        FUZZ_CHECK(document.text() == twice);
+        FUZZ_CHECK(document.read(section, key) == readProfileValue(twice, section, key, asciiNameKey));
+    } catch (const std::invalid_argument&) {
+        // the other names are ones the file cannot hold
+    }
 
     // The file keeps its encoding through a save. A Unicode file keeps every character; the code
     // page turns what it lacks into "?" once, and the text read back from it is then stable.

@@ -11,79 +11,7 @@ namespace {
 // The profile functions' idea of a blank: tab to CR, space, and ^Z (a DOS end-of-file mark).
 bool isBlank(char c) { return (c >= '\t' && c <= '\r') || c == ' ' || c == '\x1A'; }
 
-enum class LineKind { Blank, Section, Entry };
-
-// One line of the text, as offsets into it.
-struct Line {
-    std::size_t begin = 0;  // first character
-    std::size_t contentEnd = 0;  // where the line break starts
-    std::size_t end = 0;  // after the line break
-    LineKind kind = LineKind::Blank;
-    std::string_view name;  // section or entry name, trimmed
-    std::optional<std::size_t> equalsSign;  // entries: offset of the first "=" in the text
-    std::string_view value;  // entries with "=": the value, trimmed
-};
-
-Line classify(std::string_view text, std::size_t begin, std::size_t contentEnd, std::size_t end) {
-    Line line;
-    line.begin = begin;
-    line.contentEnd = contentEnd;
-    line.end = end;
-    std::string_view content = trimProfileBlanks(text.substr(begin, contentEnd - begin));
-    if (content.empty()) return line;
-    if (content.front() == '[') {
-        std::size_t close = content.rfind(']');
-        if (close != std::string_view::npos && close > 0) {
-            line.kind = LineKind::Section;
-            line.name = trimProfileBlanks(content.substr(1, close - 1));
-            return line;
-        }
-    }
-    line.kind = LineKind::Entry;
-    std::size_t equals = content.find('=');
-    if (equals == std::string_view::npos) {
-        line.name = content;
-        return line;
-    }
-    line.name = trimProfileBlanks(content.substr(0, equals));
-    line.value = trimProfileBlanks(content.substr(equals + 1));
-    line.equalsSign = static_cast<std::size_t>(content.data() - text.data()) + equals;
-    return line;
-}
-
-std::vector<Line> splitLines(std::string_view text) {
-    std::vector<Line> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t contentEnd = text.find_first_of("\r\n", begin);
-        std::size_t end;
-        if (contentEnd == std::string_view::npos) {
-            contentEnd = end = text.size();
-        } else {
-            const bool crLf = text[contentEnd] == '\r' && contentEnd + 1 < text.size() && text[contentEnd + 1] == '\n';
-            end = contentEnd + (crLf ? 2 : 1);
-        }
-        lines.push_back(classify(text, begin, contentEnd, end));
-        begin = end;
-    }
-    return lines;
-}
-
-// The line ending new lines get: the text's first one, LF only if that is LF alone.
-std::string_view lineEndingOf(std::string_view text) {
-    std::size_t at = text.find_first_of("\r\n");
-    if (at != std::string_view::npos && text[at] == '\n') return "\n";
-    return "\r\n";
-}
-
-std::optional<std::size_t> findSection(const std::vector<Line>& lines, std::string_view section,
-                                       const NameEquals& sameName) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind == LineKind::Section && sameName(lines[i].name, section)) return i;
-    }
-    return std::nullopt;
-}
+using LineKind = ProfileDocument::LineKind;
 
 std::string_view removeEnclosingQuotes(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
@@ -132,84 +60,154 @@ std::string_view trimProfileBlanks(std::string_view text) {
     return text;
 }
 
-bool asciiNamesEqual(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-        if (x != y) return false;
+std::string asciiNameKey(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     }
-    return true;
+    return key;
 }
 
-std::optional<std::string> readProfileValue(std::string_view text, std::string_view section, std::string_view key,
-                                            const NameEquals& sameName) {
-    section = trimProfileBlanks(section);
-    key = trimProfileBlanks(key);
-    const std::vector<Line> lines = splitLines(text);
-    std::optional<std::size_t> header = findSection(lines, section, sameName);
-    if (!header) return std::nullopt;
-    for (std::size_t i = *header + 1; i < lines.size() && lines[i].kind != LineKind::Section; ++i) {
-        const Line& line = lines[i];
-        if (line.kind != LineKind::Entry || !sameName(line.name, key)) continue;
-        if (!line.equalsSign) return std::nullopt;  // the first entry of the name decides, even without "="
-        return std::string(limitUtf16Length(removeEnclosingQuotes(line.value), kMaxProfileValueLength));
+bool asciiNamesEqual(std::string_view a, std::string_view b) { return asciiNameKey(a) == asciiNameKey(b); }
+
+ProfileDocument::ProfileDocument(std::string_view text, NameKey nameKey) : nameKey_(std::move(nameKey)) {
+    lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t contentEnd = text.find_first_of("\r\n", begin);
+        std::size_t end;
+        if (contentEnd == std::string_view::npos) {
+            contentEnd = end = text.size();
+        } else {
+            const bool crLf = text[contentEnd] == '\r' && contentEnd + 1 < text.size() && text[contentEnd + 1] == '\n';
+            end = contentEnd + (crLf ? 2 : 1);
+        }
+        lines_.push_back(makeLine(std::string(text.substr(begin, contentEnd - begin)),
+                                  std::string(text.substr(contentEnd, end - contentEnd))));
+        begin = end;
+    }
+}
+
+ProfileDocument::Line ProfileDocument::makeLine(std::string content, std::string ending) const {
+    Line line;
+    line.content = std::move(content);
+    line.ending = std::move(ending);
+    const std::string_view whole = line.content;
+    const std::string_view trimmed = trimProfileBlanks(whole);
+    if (trimmed.empty()) return line;
+    if (trimmed.front() == '[') {
+        const std::size_t close = trimmed.rfind(']');
+        if (close != std::string_view::npos && close > 0) {
+            line.kind = LineKind::Section;
+            line.nameKey = nameKey_(trimProfileBlanks(trimmed.substr(1, close - 1)));
+            return line;
+        }
+    }
+    line.kind = LineKind::Entry;
+    const std::size_t equals = trimmed.find('=');
+    line.nameKey = nameKey_(trimProfileBlanks(trimmed.substr(0, equals)));
+    if (equals != std::string_view::npos)
+        line.equalsSign = static_cast<std::size_t>(trimmed.data() - whole.data()) + equals;
+    return line;
+}
+
+std::string_view ProfileDocument::Line::value() const {
+    if (!equalsSign) return {};
+    return trimProfileBlanks(std::string_view(content).substr(*equalsSign + 1));
+}
+
+std::optional<std::size_t> ProfileDocument::findSection(const std::string& sectionKey) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].kind == LineKind::Section && lines_[i].nameKey == sectionKey) return i;
     }
     return std::nullopt;
 }
 
-std::string writeProfileValue(std::string_view text, std::string_view section, std::string_view key,
-                              std::string_view value, const NameEquals& sameName) {
+// The line ending new lines get: the text's first one, LF only if that is LF alone.
+std::string ProfileDocument::newline() const {
+    for (const Line& line : lines_) {
+        if (!line.ending.empty()) return line.ending == "\n" ? "\n" : "\r\n";
+    }
+    return "\r\n";
+}
+
+std::string ProfileDocument::text() const {
+    std::string out;
+    for (const Line& line : lines_) out.append(line.content).append(line.ending);
+    return out;
+}
+
+std::optional<std::string> ProfileDocument::read(std::string_view section, std::string_view key) const {
+    const std::optional<std::size_t> header = findSection(nameKey_(trimProfileBlanks(section)));
+    if (!header) return std::nullopt;
+    const std::string wanted = nameKey_(trimProfileBlanks(key));
+    for (std::size_t i = *header + 1; i < lines_.size() && lines_[i].kind != LineKind::Section; ++i) {
+        const Line& line = lines_[i];
+        if (line.kind != LineKind::Entry || line.nameKey != wanted) continue;
+        if (!line.equalsSign) return std::nullopt;  // the first entry of the name decides, even without "="
+        return std::string(limitUtf16Length(removeEnclosingQuotes(line.value()), kMaxProfileValueLength));
+    }
+    return std::nullopt;
+}
+
+void ProfileDocument::write(std::string_view section, std::string_view key, std::string_view value) {
     requireStorableName(section, false);
     requireStorableName(key, true);
     const std::string newValue = storableValue(value);
-    const std::string_view newline = lineEndingOf(text);
-    const std::vector<Line> lines = splitLines(text);
+    const std::string newline = this->newline();
+    const std::string newEntry = std::string(key) + "=" + newValue;
 
-    std::optional<std::size_t> header = findSection(lines, section, sameName);
+    const std::optional<std::size_t> header = findSection(nameKey_(section));
     if (!header) {
-        std::string out(text);
-        if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += newline;
-        out.append("[").append(section).append("]").append(newline);
-        out.append(key).append("=").append(newValue).append(newline);
-        return out;
+        if (!lines_.empty() && lines_.back().ending.empty()) lines_.back().ending = newline;
+        lines_.push_back(makeLine("[" + std::string(section) + "]", newline));
+        lines_.push_back(makeLine(newEntry, newline));
+        return;
     }
 
+    const std::string wanted = nameKey_(key);
     std::size_t lastNonBlank = *header;
-    for (std::size_t i = *header + 1; i < lines.size() && lines[i].kind != LineKind::Section; ++i) {
-        const Line& line = lines[i];
+    for (std::size_t i = *header + 1; i < lines_.size() && lines_[i].kind != LineKind::Section; ++i) {
+        Line& line = lines_[i];
         if (line.kind == LineKind::Blank) continue;
         lastNonBlank = i;
-        if (line.kind != LineKind::Entry || !sameName(line.name, key)) continue;
+        if (line.kind != LineKind::Entry || line.nameKey != wanted) continue;
 
         // Replace the value in place: keep the line's own spelling of the name, its "=" and the
         // blanks after it, and its line ending. A value that brings blanks of its own replaces
         // those blanks, so that writing it again does not add more.
+        const std::string& content = line.content;
         std::size_t keepUpTo;
         std::string equals;
         if (line.equalsSign) {
             keepUpTo = *line.equalsSign + 1;
             const bool valueStartsWithBlank = !newValue.empty() && isBlank(newValue.front());
-            while (!valueStartsWithBlank && keepUpTo < line.contentEnd && isBlank(text[keepUpTo])) ++keepUpTo;
+            while (!valueStartsWithBlank && keepUpTo < content.size() && isBlank(content[keepUpTo])) ++keepUpTo;
         } else {
-            keepUpTo = line.contentEnd;
-            while (keepUpTo > line.begin && isBlank(text[keepUpTo - 1])) --keepUpTo;
+            keepUpTo = content.size();
+            while (keepUpTo > 0 && isBlank(content[keepUpTo - 1])) --keepUpTo;
             equals = "=";
         }
-        std::string out(text.substr(0, keepUpTo));
-        out.append(equals).append(newValue);
-        out.append(text.substr(line.contentEnd));
-        return out;
+        line = makeLine(content.substr(0, keepUpTo) + equals + newValue, std::move(line.ending));
+        return;
     }
 
     // A missing key goes after the section's last non-blank line.
-    const Line& anchor = lines[lastNonBlank];
-    std::string out(text.substr(0, anchor.end));
-    if (anchor.end == anchor.contentEnd) out += newline;  // the last line of the text had no line break
-    out.append(key).append("=").append(newValue).append(newline);
-    out.append(text.substr(anchor.end));
-    return out;
+    Line& anchor = lines_[lastNonBlank];
+    if (anchor.ending.empty()) anchor.ending = newline;  // the last line of the text had no line break
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastNonBlank) + 1, makeLine(newEntry, newline));
+}
+
+std::optional<std::string> readProfileValue(std::string_view text, std::string_view section, std::string_view key,
+                                            const NameKey& nameKey) {
+    return ProfileDocument(text, nameKey).read(section, key);
+}
+
+std::string writeProfileValue(std::string_view text, std::string_view section, std::string_view key,
+                              std::string_view value, const NameKey& nameKey) {
+    ProfileDocument document(text, nameKey);
+    document.write(section, key, value);
+    return document.text();
 }
 
 }  // namespace umbrix::settings

@@ -23,32 +23,63 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace umbrix::settings {
 
 // The longest value a read returns, in UTF-16 units: a 2048-unit buffer with its terminating zero.
 inline constexpr std::size_t kMaxProfileValueLength = 2047;
 
-// Decides whether two section or key names are the same name (case-insensitively).
-using NameEquals = std::function<bool(std::string_view, std::string_view)>;
+// The form that two section or key names share when they are the same name (case-insensitively).
+// The program's is the locale's upper case (common/TextCompare.hpp).
+using NameKey = std::function<std::string(std::string_view)>;
 
 // `text` without the blanks around it that reading ignores: tab to CR, space and ^Z.
 std::string_view trimProfileBlanks(std::string_view text);
 
-// Case-insensitive for ASCII letters only: for tests and fuzzing. The program compares with the
-// locale's rules (common/TextCompare.hpp).
+// Upper case for ASCII letters only: for tests and fuzzing.
+std::string asciiNameKey(std::string_view name);
 bool asciiNamesEqual(std::string_view a, std::string_view b);
 
-// The value of `key` in `section`, quotes removed and length limited; nullopt when the section,
-// the key or its "=" is missing.
-std::optional<std::string> readProfileValue(std::string_view text, std::string_view section, std::string_view key,
-                                            const NameEquals& sameName);
+// A profile text split into lines once, for many reads and a batch of edits: each edit gives the
+// text that writeProfileValue would give for the text before it.
+class ProfileDocument {
+public:
+    ProfileDocument(std::string_view text, NameKey nameKey);
 
-// `text` with `key` in `section` set to `value`. Line breaks and NUL characters in `value` are
-// written as spaces so that a value can never add lines to the file. Throws std::invalid_argument
-// for a section or key name that the file could not hold (empty, surrounded by blanks, with a line
-// break, a key with "=" or starting with "[" or ";").
+    // The value of `key` in `section`, quotes removed and length limited; nullopt when the
+    // section, the key or its "=" is missing.
+    std::optional<std::string> read(std::string_view section, std::string_view key) const;
+    // Sets `key` in `section` to `value`. Line breaks and NUL characters in `value` are written as
+    // spaces so that a value can never add lines to the file. Throws std::invalid_argument for a
+    // section or key name that the file could not hold (empty, surrounded by blanks, with a line
+    // break, a key with "=" or starting with "[" or ";").
+    void write(std::string_view section, std::string_view key, std::string_view value);
+
+    std::string text() const;
+
+    enum class LineKind { Blank, Section, Entry };
+    struct Line {
+        std::string content;  // without its line break
+        std::string ending;  // "\r\n", "\n", "\r", or nothing for a last line without one
+        LineKind kind = LineKind::Blank;
+        std::string nameKey;  // of the section or entry name
+        std::optional<std::size_t> equalsSign;  // entries: offset of the first "=" in `content`
+        std::string_view value() const;  // entries with "=": the value, trimmed
+    };
+
+private:
+    Line makeLine(std::string content, std::string ending) const;
+    std::optional<std::size_t> findSection(const std::string& sectionKey) const;
+    std::string newline() const;
+
+    NameKey nameKey_;
+    std::vector<Line> lines_;
+};
+
+std::optional<std::string> readProfileValue(std::string_view text, std::string_view section, std::string_view key,
+                                            const NameKey& nameKey);
 std::string writeProfileValue(std::string_view text, std::string_view section, std::string_view key,
-                              std::string_view value, const NameEquals& sameName);
+                              std::string_view value, const NameKey& nameKey);
 
 }  // namespace umbrix::settings

@@ -2,7 +2,6 @@
 
 #include "common/AtomicFile.hpp"
 #include "common/BesideExecutable.hpp"
-#include "common/TextCompare.hpp"
 #include "settings/ProfileEncoding.hpp"
 #include "settings/ProfileText.hpp"
 #include "settings/ProfileValue.hpp"
@@ -24,17 +23,28 @@ SettingsFile SettingsFile::besideExecutable(const platform::Platform& platform) 
 std::optional<std::string> SettingsFile::readValue(std::string_view section, std::string_view key) {
     std::optional<std::string> bytes = files_.readFile(path_);
     if (!bytes) return std::nullopt;
-    const ProfileFileText& file = decoded(*bytes);
-    return readProfileValue(file.text, section, key,
-                            [this](std::string_view a, std::string_view b) { return sameText(text_, a, b); });
+    return document(*bytes).read(section, key);
 }
 
 const ProfileFileText& SettingsFile::decoded(const std::string& bytes) {
     if (decodedBytes_ != bytes) {
         decodedText_ = decodeProfileFile(bytes, text_);
         decodedBytes_ = bytes;
+        document_.reset();
     }
     return decodedText_;
+}
+
+const ProfileDocument& SettingsFile::document(const std::string& bytes) {
+    const ProfileFileText& file = decoded(bytes);
+    if (!document_) document_.emplace(file.text, nameKey());
+    return *document_;
+}
+
+// Bound to the text port itself, not to this object: a copied SettingsFile keeps a document that
+// still works.
+NameKey SettingsFile::nameKey() {
+    return [&text = text_](std::string_view name) { return text.upperCase(name); };
 }
 
 std::string SettingsFile::readString(std::string_view section, std::string_view key, std::string_view defaultValue) {
@@ -54,14 +64,20 @@ bool SettingsFile::readBool(std::string_view section, std::string_view key, bool
 bool SettingsFile::unreadable() { return files_.readFile(path_).failed() && files_.fileExists(path_); }
 
 void SettingsFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    const SettingsValue one{section, key, std::string(value)};
+    writeValues(std::span(&one, 1));
+}
+
+void SettingsFile::writeValues(std::span<const SettingsValue> values) {
     const platform::FileContents bytes = files_.readFile(path_);
     // A file that is there but cannot be read whole (locked, no permission, a read that fails
-    // part-way, far too large) must not be replaced by a file holding this one key.
+    // part-way, far too large) must not be replaced by a file holding only these keys.
     if (bytes.failed() && files_.fileExists(path_)) throw SettingsWriteError(path_, bytes.error);
-    const ProfileFileText file = decoded(bytes.value_or(std::string()));
-    std::string changed =
-        writeProfileValue(file.text, section, key, value,
-                          [this](std::string_view a, std::string_view b) { return sameText(text_, a, b); });
+    const std::string& read = bytes ? *bytes : std::string();
+    ProfileDocument edited = document(read);
+    for (const SettingsValue& entry : values) edited.write(entry.section, entry.key, entry.value);
+    const std::string changed = edited.text();
+    const ProfileFileText& file = decoded(read);
     if (bytes && changed == file.text) return;
     platform::IoResult result = writeFileAtomically(files_, path_, encodeProfileFile(changed, file.encoding, text_));
     if (!result) throw SettingsWriteError(path_, result.error);

@@ -1,26 +1,30 @@
 #include "settings/SettingsSave.hpp"
 
 #include <exception>
+#include <vector>
 
+#include "settings/ProfileValue.hpp"
 #include "settings/SettingsKeys.hpp"
 
 namespace umbrix::settings {
 
 namespace {
 
-void writeKey(SettingsFile& file, const Options& selections, const SettingsKey& entry) {
+SettingsValue valueOf(const Options& selections, const SettingsKey& entry) {
     if (const auto* field = std::get_if<BoolField>(&entry.field))
-        file.writeBool(entry.writeSection, entry.key, selections.**field);
-    else if (const auto* field = std::get_if<IntegerField>(&entry.field))
-        file.writeInteger(entry.writeSection, entry.key, selections.**field);
-    else
-        file.writeString(entry.writeSection, entry.key, selections.*std::get<StringField>(entry.field));
+        return {entry.writeSection, entry.key, encodeProfileBool(selections.**field)};
+    if (const auto* field = std::get_if<IntegerField>(&entry.field))
+        return {entry.writeSection, entry.key, encodeProfileInteger(selections.**field)};
+    return {entry.writeSection, entry.key, selections.*std::get<StringField>(entry.field)};
 }
 
+// The keys of one save reach the disk together: one replacement of the file, not one per key.
 void writeKeysOf(SettingsFile& file, const Options& selections, SaveSet save) {
+    std::vector<SettingsValue> values;
     for (const SettingsKey& entry : settingsKeyTable()) {
-        if (entry.savedBy & save) writeKey(file, selections, entry);
+        if (entry.savedBy & save) values.push_back(valueOf(selections, entry));
     }
+    file.writeValues(values);
 }
 
 FullSaveResult writeKeysThenExclusions(SettingsFile& file, const Options& selections, SaveSet save,

@@ -10,11 +10,11 @@ namespace {
 using Value = std::optional<std::string>;
 
 std::optional<std::string> read(std::string_view text, std::string_view section, std::string_view key) {
-    return readProfileValue(text, section, key, asciiNamesEqual);
+    return readProfileValue(text, section, key, asciiNameKey);
 }
 
 std::string write(std::string_view text, std::string_view section, std::string_view key, std::string_view value) {
-    return writeProfileValue(text, section, key, value, asciiNamesEqual);
+    return writeProfileValue(text, section, key, value, asciiNameKey);
 }
 
 struct ReadCase {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "SettingsTestSupport.hpp"
-#include "settings/SettingsKeys.hpp"
 #include "settings/SettingsSave.hpp"
 #include "settings/SettingsWriteError.hpp"
 
@@ -23,23 +22,12 @@ Options newSelections() {
     return s;
 }
 
-// The file after 0, 1, ... 33 completed key writes of the full save, each written on its own.
-std::vector<std::string> fileAfterEachKey(const std::string& start) {
+// The file a full save leaves behind when nothing cuts it.
+std::string fileAfterAFullSave(const std::string& start) {
     SettingsMachine m;
     if (!start.empty()) m.machine.files.putFile(kSettingsPath, start);
-    std::vector<std::string> states = {start};
-    const Options s = newSelections();
-    for (const SettingsKey& entry : settingsKeyTable()) {
-        if (!(entry.savedBy & kFullSave)) continue;
-        if (auto* b = std::get_if<BoolField>(&entry.field))
-            m.file.writeBool(entry.writeSection, entry.key, s.**b);
-        else if (auto* i = std::get_if<IntegerField>(&entry.field))
-            m.file.writeInteger(entry.writeSection, entry.key, s.**i);
-        else
-            m.file.writeString(entry.writeSection, entry.key, s.*std::get<StringField>(entry.field));
-        states.push_back(*m.machine.files.readFile(kSettingsPath));
-    }
-    return states;
+    writeOptions(m.file, newSelections());
+    return *m.machine.files.readFile(kSettingsPath);
 }
 
 int mutationsOfAFullSave(const std::string& start) {
@@ -52,14 +40,15 @@ int mutationsOfAFullSave(const std::string& start) {
 enum class Cut { Failure, Crash };
 
 // Cuts the full save at every mutation it makes, on a machine with an earlier file and on a fresh
-// install: the settings file is always one of the whole files between key writes, exactly the one
-// before the key that was cut, never torn or empty; and the next save repairs everything.
+// install: the save replaces the file once, so the settings file is always the one from before
+// the save (or none), never torn, empty or holding only some of the new keys; and the next save
+// repairs everything.
 void expectEveryCutLeavesAWholeFile(Cut cut) {
     for (const std::string& start : {kOldFile, std::string()}) {
-        const std::vector<std::string> states = fileAfterEachKey(start);
-        ASSERT_EQ(states.size(), 34u);
+        const std::string saved = fileAfterAFullSave(start);
+        ASSERT_NE(saved, start);
         const int steps = mutationsOfAFullSave(start);
-        ASSERT_EQ(steps, 2 * 33) << "every key is one temporary write and one replace";
+        ASSERT_EQ(steps, 2) << "the whole save is one temporary write and one replace";
 
         for (int step = 0; step < steps; ++step) {
             SCOPED_TRACE(::testing::Message()
@@ -83,18 +72,17 @@ void expectEveryCutLeavesAWholeFile(Cut cut) {
             EXPECT_TRUE(reported) << "the cut reached the caller as what it was";
 
             const std::optional<std::string> onDisk = m.machine.files.readFile(kSettingsPath);
-            const std::string& expected = states[static_cast<std::size_t>(step / 2)];
-            if (expected.empty()) {
+            if (start.empty()) {
                 EXPECT_FALSE(onDisk.has_value());
             } else {
                 ASSERT_TRUE(onDisk.has_value());
-                EXPECT_EQ(*onDisk, expected);
+                EXPECT_EQ(*onDisk, start);
             }
 
             // The next run saves over whatever the cut left behind.
             m.machine.files.clearFaults();
             writeOptions(m.file, newSelections());
-            EXPECT_EQ(m.machine.files.readFile(kSettingsPath), states.back());
+            EXPECT_EQ(m.machine.files.readFile(kSettingsPath), saved);
             EXPECT_EQ(m.machine.files.filesIn(testing::kExeFolder), std::set<std::string>{"QZ.ini"});
         }
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SettingsTestSupport.hpp"
 #include "settings/SettingsWriteError.hpp"
 
@@ -62,6 +64,27 @@ TEST(SettingsFile, AValueTheFileAlreadyHoldsIsNotWrittenAgain) {
     EXPECT_EQ(m.machine.files.mutations(), mutations);
     m.file.writeInteger("StartUp", "Action", 4);
     EXPECT_GT(m.machine.files.mutations(), mutations);
+}
+
+// Several keys reach the disk in one replacement of the file, in order (a key given twice keeps its
+// last value); a batch the file already holds writes nothing.
+TEST(SettingsFile, ABatchOfValuesIsOneReplacementOfTheFile) {
+    SettingsMachine m;
+    m.file.writeInteger("StartUp", "Action", 3);
+    const std::vector<SettingsValue> batch = {{"StartUp", "Action", "1"},
+                                              {"Panic", "PanicLeft", "40"},
+                                              {"StartUp", "Decoy", "C:\\a.txt"},
+                                              {"StartUp", "Action", "2"}};
+    const int before = m.machine.files.mutations();
+    m.file.writeValues(batch);
+    EXPECT_EQ(m.machine.files.mutations() - before, 2) << "one temporary write and one replace";
+    EXPECT_EQ(m.file.readInteger("StartUp", "Action", 0), 2);
+    EXPECT_EQ(m.file.readInteger("Panic", "PanicLeft", 0), 40);
+    EXPECT_EQ(m.file.readString("StartUp", "Decoy", ""), "C:\\a.txt");
+
+    const int after = m.machine.files.mutations();
+    m.file.writeValues(batch);
+    EXPECT_EQ(m.machine.files.mutations(), after);
 }
 
 // A file that is there but cannot be read whole gives no values and is never replaced by a file

@@ -103,7 +103,7 @@ TEST(SettingsSave, AReadOnlyFolderWritesNothingAndReportsTheError) {
     EXPECT_THROW(writeOptions(m.file, Options{}, [&] { exclusionFileWritten = true; }), SettingsWriteError);
     EXPECT_FALSE(m.exists());
     EXPECT_FALSE(exclusionFileWritten);
-    EXPECT_EQ(m.machine.files.mutations(), 1) << "the save stops at the first key";
+    EXPECT_EQ(m.machine.files.mutations(), 1) << "the one write of the save is refused";
     EXPECT_TRUE(m.machine.files.filesIn(testing::kExeFolder).empty());
 }
 
