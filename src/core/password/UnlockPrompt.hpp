@@ -1,7 +1,7 @@
 #pragma once
 // UnlockPrompt, the unlock prompt: asks for the unhide password before hidden windows come
 // back. In normal mode it closes with OK only for the current password (and notes the
-// unlock); in gate mode (Tag 99999) it checks nothing and hands the typed text to the gate.
+// unlock); in gate mode it checks nothing and hands the typed text to the gate.
 #include <string>
 
 #include "password/PasswordStore.hpp"
@@ -13,7 +13,10 @@ namespace umbrix::password {
 
 class UnlockPrompt final : public platform::ModalWindow {
 public:
-    static constexpr int kGateTag = 99999;
+    enum class Mode {
+        Unlock,  // the prompt itself checks the password
+        Gate,  // the prompt hands what was typed to the password gate
+    };
 
     UnlockPrompt(platform::DialogPort& dialogs, platform::CursorPort& cursor, UnhidePassword& password,
                  PasswordStore& store)
@@ -23,8 +26,9 @@ public:
     std::string caption() const override { return "Password required"; }
     bool alwaysOnTop() const override { return true; }
 
+    Mode mode = Mode::Unlock;
+
     // Controls.
-    int Tag = 0;
     std::string message = "Enter your password";
     std::string typedPassword;  // masked with "*"; emptied each time the prompt is shown
 
@@ -34,7 +38,7 @@ public:
     // "Help", a right-click on the prompt or in typedPassword, the caption's help button.
     void showHint();
 
-    bool gateMode() const { return Tag == kGateTag; }
+    bool gateMode() const { return mode == Mode::Gate; }
     // Normal mode: the last showing closed with OK for the current password.
     bool acceptedPassword() const { return accepted_; }
     // Gate mode: the text typed before OK, handed over once; the field is wiped.

@@ -13,7 +13,7 @@ UnlockPrompt& UnlockPromptSlot::take() {
 UnlockPrompt* UnlockPromptSlot::createForGate() {
     if (isOpen()) return nullptr;
     prompt_ = std::make_unique<UnlockPrompt>(dialogs_, cursor_, password_, store_);
-    prompt_->Tag = UnlockPrompt::kGateTag;
+    prompt_->mode = UnlockPrompt::Mode::Gate;
     return prompt_.get();
 }
 
