@@ -126,7 +126,7 @@ void TrayController::toggleStartWithWindows() {
 }
 
 void TrayController::enterStealthMode() {
-    // Without the dispatcher of the exit-stealth hotkey nothing could bring the icon back.
+    // Before the activation joins, nothing could bring the icon back.
     if (!program_.activationConnected() || !program_.stealthMode()) return;
     program_.stealthMode()->enterStealthMode();
 }

@@ -297,7 +297,7 @@ TEST_F(ActivationTest, TheDoNothingActionHidesNothingRunsNoExtrasYetUnhideStillR
 }
 
 // Whatever starts an activation, the record of the hidden windows is written again when it
-// ends: the panic button's click too, through either dispatcher, even when it hid nothing new.
+// ends: the panic button's click too, whatever the action, even when it hid nothing new.
 TEST_F(ActivationTest, ThePanicButtonsClickBringsTheHiddenWindowRecordUpToDate) {
     const WindowId desktop =
         machine.windows.open({"Program Manager", machine.processes.start("C:\\Windows\\explorer.exe")});
@@ -438,7 +438,7 @@ TEST_F(CustomKeysTest, TheIdleHandlerIsDetachedWhileThePromptIsUp) {
     EXPECT_TRUE(hiddenTitles().empty());
 }
 
-// --- faults the dispatchers must not have ---
+// --- faults the activation must not have ---
 
 TEST_F(ActivationTest, AHidePressWhileThePromptIsOpenClosesItAndHidesAgain) {
     setPassword("Secret");
