@@ -17,9 +17,10 @@ class QuietEngineLinks final : public engine::OwnWindows,
                                public engine::AudioMute,
                                public engine::ForegroundHistory,
                                public engine::EngineDialogs,
-                               public engine::HideJournal {
+                               public engine::HideJournal,
+                               public engine::FailureLog {
 public:
-    engine::EngineLinks links() { return {*this, *this, *this, *this, *this, *this, *this, *this}; }
+    engine::EngineLinks links() { return {*this, *this, *this, *this, *this, *this, *this, *this, *this}; }
     std::string mainWindowCaption() override { return "UBX 7 for Office (Portable)"; }
     bool isMainWindowVisible() override { return false; }
     void closeMainWindow() override {}
@@ -44,6 +45,7 @@ public:
     void setWaitCursor(bool) override {}
     void aboutToHide(const engine::HiddenWindowList&, const std::vector<engine::HiddenWindowEntry>&) override {}
     void record(const engine::HiddenWindowList&) override {}
+    void bestEffortFailed(std::string_view, const std::exception&) override {}
 };
 
 struct DesktopShape {

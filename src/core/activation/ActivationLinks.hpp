@@ -1,7 +1,7 @@
 #pragma once
-// What the activation needs from the rest of the program, and what it offers: the parts it
-// drives, called by name (ActivationLinks), the controller's idle-time record of the last active
-// window (IdleTracking), and the panic button's way in (PanicButtonActivation).
+// What the activation needs from the rest of the program: the parts it drives, called by name
+// (ActivationLinks), and the controller's idle-time record of the last active window
+// (IdleTracking).
 #include <exception>
 #include <functional>
 
@@ -9,7 +9,6 @@
 #include "engine/WindowEngine.hpp"
 #include "extras/ActivationExtras.hpp"
 #include "extras/Decoy.hpp"
-#include "hotkeys/DefaultHotkeys.hpp"
 #include "password/UnhidePassword.hpp"
 #include "password/UnlockPromptSlot.hpp"
 #include "platform/WindowPort.hpp"
@@ -27,13 +26,6 @@ public:
     virtual void attachIdleHandler() = 0;
 };
 
-// What a click on the panic button starts: the configured action, as the hide hotkey would.
-class PanicButtonActivation {
-public:
-    virtual ~PanicButtonActivation() = default;
-    virtual void activateFromPanicButton() = 0;
-};
-
 // The parts of the program an activation drives, each called by name.
 struct ActivationLinks {
     // The user's options, read at the moment of each step.
@@ -44,13 +36,12 @@ struct ActivationLinks {
     extras::Decoy& decoy;
     password::UnlockPromptSlot& unlockPrompt;
     const password::UnhidePassword& password;  // whether it guards the hidden windows
-    const hotkeys::DefaultHotkeys& defaultHotkeys;  // the hide and unhide atoms
     engine::TrayIcon& trayIcon;  // the exit-stealth hotkey brings the icon back
     // The on-disk record of the hidden windows ("Hidden.dat"), brought up to date after every
-    // dispatch, whatever started it and however it ended.
+    // intent, whatever started it and however it ended.
     engine::HideJournal& journal;
     IdleTracking& idleTracking;
-    // An error that ends a hide or unhide sequence is absorbed by the dispatcher, which then
+    // An error that ends a hide or unhide sequence is absorbed by the activation, which then
     // carries on; it is handed here (the program's error handler) so it is never lost unseen.
     std::function<void(std::exception_ptr)> absorbedError;
 };

@@ -1,7 +1,5 @@
 #include "app/ApplicationIdleHandler.hpp"
 
-#include "activation/ActivationSequence.hpp"
-
 namespace umbrix::app {
 
 ApplicationIdleHandler::ApplicationIdleHandler(platform::WindowPort& windows, engine::PanicButton& panicButton,
@@ -19,8 +17,7 @@ void ApplicationIdleHandler::onIdle() {
     // given it a new one).
     const platform::WindowId panicWindow = panicButton_.panicWindowHandle();
     if (!panicWindow || !panicButton_.isPanicWindowShown()) return;
-    const std::int32_t action = options_.action;
-    if (action != activation::kHideActiveAction && action != activation::kCloseActiveAction) return;
+    if (!settings::actsOnActiveWindow(options_.chosenAction())) return;
 
     const platform::WindowId foreground = windows_.foregroundWindow();
     const platform::WindowId mainWindow = mainWindowHandle_ ? mainWindowHandle_() : platform::WindowId{};

@@ -4,7 +4,7 @@
 // in is kept as LastActiveHandle. A click on the panic button makes the button the foreground
 // window, so the active-window actions then act on the window recorded here.
 //
-// An activation detaches the handler while it runs (dispatchComponentHotkey), so that windows coming to the
+// An activation detaches the handler while it runs (each of its intents), so that windows coming to the
 // front meanwhile, the unlock prompt above all, are not taken for the user's window.
 #include <functional>
 

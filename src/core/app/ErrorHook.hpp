@@ -13,10 +13,11 @@
 #include <utility>
 
 #include "app/DroppedErrorLog.hpp"
+#include "engine/EngineLinks.hpp"
 
 namespace umbrix::app {
 
-class ErrorHook {
+class ErrorHook final : public engine::FailureLog {
 public:
     ErrorHook() = default;
     explicit ErrorHook(DroppedErrorLog& log) : log_(&log) {}
@@ -45,6 +46,10 @@ public:
     void handle(std::string_view place, std::exception_ptr error) {
         run(place, [&] { std::rethrow_exception(error); });
     }
+
+    // A best-effort step of the window engine that a failure ended: the engine carried on, so
+    // the error is dropped like one that escapes run(), installed or not.
+    void bestEffortFailed(std::string_view step, const std::exception& error) override { discard(step, error); }
 
     // What was dropped, for tests and a debugger; the log has the lines.
     int discardedCount() const { return discardedCount_; }

@@ -16,8 +16,8 @@ ProgramEngineLinks::ProgramEngineLinks(platform::DialogPort& dialogs, platform::
       unlockPrompt_(unlockPrompt),
       lastActive_(lastActive) {}
 
-engine::EngineLinks ProgramEngineLinks::links(engine::HideJournal& hideJournal) {
-    return engine::EngineLinks{*this, *this, *this, *this, *this, lastActive_, *this, hideJournal};
+engine::EngineLinks ProgramEngineLinks::links(engine::HideJournal& hideJournal, engine::FailureLog& failures) {
+    return engine::EngineLinks{*this, *this, *this, *this, *this, lastActive_, *this, hideJournal, failures};
 }
 
 std::string ProgramEngineLinks::mainWindowCaption() { return ui::kMainWindowCaption; }

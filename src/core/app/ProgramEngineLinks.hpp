@@ -38,7 +38,7 @@ public:
                        extras::ActivationExtras& extras, password::UnlockPromptSlot& unlockPrompt,
                        LastActiveWindow& lastActive);
 
-    engine::EngineLinks links(engine::HideJournal& hideJournal);
+    engine::EngineLinks links(engine::HideJournal& hideJournal, engine::FailureLog& failures);
 
     // OwnWindows
     std::string mainWindowCaption() override;

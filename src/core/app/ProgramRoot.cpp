@@ -29,11 +29,11 @@ ProgramRoot::ProgramRoot(platform::Platform ports, ErrorHook& errors)
                             fileBesideExecutable(ports_.system.executablePath(), engine::kHiddenWindowRecordName)),
       hiddenWindowJournal_(hiddenWindowRecovery_, errors),
       engineLinks_(ports_.dialogs, ports_.cursor, trayIcon_, extras_, unlockPrompt_, lastActive_),
-      engine_(ports_, engineLinks_.links(hiddenWindowJournal_), options_),
+      engine_(ports_, engineLinks_.links(hiddenWindowJournal_, errors), options_),
       idleHandler_(
           ports.windows, engineLinks_, [this] { return engineLinks_.mainWindowHandle(); }, options_, lastActive_),
       hotkeyText_(ports_.hotkeys, ports_.text),
-      router_(ports_.hotkeys, [&errors](std::exception_ptr error) { errors.handle("hotkey", error); }) {
+      router_(ports_.hotkeys, options_, [&errors](std::exception_ptr error) { errors.handle("hotkey", error); }) {
     hiddenWindowRecovery_.setPasswordGuard([this] { return passwordGuardsHiddenWindows(); });
 }
 
@@ -43,7 +43,7 @@ ProgramRoot::~ProgramRoot() {
     engineLinks_.panicWindow = nullptr;
     engineLinks_.hotkeyDialog = nullptr;
     // No hotkey reaches the activation while the parts it acts through go.
-    router_.setApplicationHook(nullptr);
+    router_.setActivation(nullptr);
     // The unlock prompt's window goes before the password it reads.
     unlockPrompt_.discard();
 }
@@ -52,7 +52,8 @@ void ProgramRoot::liftLeftoverRestriction() { extras_.lockdown().liftLeftoverRes
 
 hotkeys::DefaultHotkeyRegistration ProgramRoot::registerHotkeys() {
     applicationHotkeyWindow_ = std::make_unique<hotkeys::OwnedHotkeyWindow>(ports_.hotkeys);
-    defaultHotkeys_ = std::make_unique<hotkeys::DefaultHotkeys>(ports_.hotkeys, applicationHotkeyWindow_->get());
+    defaultHotkeys_ =
+        std::make_unique<hotkeys::DefaultHotkeys>(ports_.hotkeys, router_, applicationHotkeyWindow_->get());
     return defaultHotkeys_->registerHotkeys();
 }
 
@@ -159,7 +160,7 @@ void ProgramRoot::createPanicWindow(platform::ApplicationPort& windows, std::fun
         // The activation joins last: a click before then does nothing.
         .activate =
             [this] {
-                if (activation_) activation_->activateFromPanicButton();
+                if (activation_) activation_->hide(ActivationSource::PanicButton);
             },
         .hasHiddenWindows = [this] { return hasHiddenWindows(); },
         .unlockHiddenWindows = [this] { return unlockHiddenWindows(); },
@@ -195,7 +196,7 @@ void ProgramRoot::createHotkeySetupDialog() {
     engineLinks_.hotkeyDialog = hotkeyDialog_.get();
     stealth_ =
         std::make_unique<StealthMode>(ports_.dialogs, hotkeyText_, trayIcon_, hotkeyDialog_->components().exitStealth,
-                                      [this] { engine_.actions().closeApplicationWindows(); });
+                                      [this] { engine_.actions().closeOwnWindowsForHide(); });
 }
 
 void ProgramRoot::showHotkeySetupDialog() {
@@ -212,13 +213,12 @@ void ProgramRoot::connectActivation() {
         .decoy = decoy_,
         .unlockPrompt = unlockPrompt_,
         .password = password_,
-        .defaultHotkeys = *defaultHotkeys_,
         .trayIcon = engineLinks_,
         .journal = hiddenWindowJournal_,
         .idleTracking = idleHandler_,
         .absorbedError = [this](std::exception_ptr error) { errors_.handle("activation", error); },
     });
-    connectDispatchers(*activation_, *activation_);
+    connectIntents(*activation_);
     // A hidden window that its program shows again goes straight back. Without the system's
     // hook the hotkeys still work: the refusal is an error of its own.
     errors_.run("watch for shown windows", [this] {
@@ -240,17 +240,16 @@ void ProgramRoot::reportUnregisteredDefaultHotkeys() {
     warning.caption = std::string(kProgramName);
     warning.icon = platform::MessageBoxIcon::Warning;
     ports_.dialogs.messageBox(warning);
-    // Keys chosen there only act once the dispatchers are connected.
-    if (dispatchersConnected_) showHotkeySetupDialog();
+    // Keys chosen there only act once the activation is connected.
+    if (activationConnected_) showHotkeySetupDialog();
 }
 
-void ProgramRoot::connectDispatchers(hotkeys::DefaultHotkeyDispatcher& defaultSet,
-                                     hotkeys::HotkeyComponentDispatcher& components) {
+void ProgramRoot::connectIntents(hotkeys::ActivationIntents& activation) {
     if (!hotkeyDialog_) throw std::logic_error("the hotkey setup dialog does not exist yet");
-    router_.setApplicationHook(&defaultSet);
+    router_.setActivation(&activation);
     // The binding writes the custom texts back in their canonical form.
-    hotkeyDialog_->bindAtCreation(components);
-    dispatchersConnected_ = true;
+    hotkeyDialog_->bindAtCreation();
+    activationConnected_ = true;
 }
 
 void ProgramRoot::changeTrayIcon() {

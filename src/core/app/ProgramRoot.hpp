@@ -19,7 +19,7 @@
 #include "engine/WindowEngine.hpp"
 #include "extras/ActivationExtras.hpp"
 #include "extras/Decoy.hpp"
-#include "hotkeys/ActivationDispatch.hpp"
+#include "hotkeys/ActivationIntents.hpp"
 #include "activation/ActivationSequence.hpp"
 #include "hotkeys/DefaultHotkeys.hpp"
 #include "hotkeys/HotkeyIdentifiers.hpp"
@@ -98,18 +98,17 @@ public:
     // registered). Nothing happens before the dialog exists.
     void showHotkeySetupDialog();
 
-    // The activation: its dispatchers are built over the engine, the extras, the decoy, the
-    // unlock prompt and the settings model, and join the hotkeys. Needs the hotkey components.
+    // The activation, built over the engine, the extras, the decoy, the unlock prompt and the
+    // settings model, joins the hotkeys. Needs the hotkey components.
     void connectActivation();
     // A default hotkey that could not be registered (another program holds the combination)
     // while its role uses it is reported to the user, and the hotkey setup dialog opens for keys
     // of their own: otherwise the key would silently do nothing.
     void reportUnregisteredDefaultHotkeys();
-    // The dispatchers join here (the application-wide hook of the default set and the
-    // components' dispatchComponentHotkey). Until they are connected no hotkey press starts anything.
-    void connectDispatchers(hotkeys::DefaultHotkeyDispatcher& defaultSet,
-                            hotkeys::HotkeyComponentDispatcher& components);
-    bool dispatchersConnected() const { return dispatchersConnected_; }
+    // The intents every key is routed to join here, and the stored custom keys become live.
+    // Until then no hotkey press starts anything.
+    void connectIntents(hotkeys::ActivationIntents& activation);
+    bool activationConnected() const { return activationConnected_; }
 
     // "&Change Icon...": the picker, the new tray icon, and "IconFile" and "IconIndex" written.
     void changeTrayIcon();
@@ -159,7 +158,7 @@ public:
     StealthMode* stealthMode() { return stealth_.get(); }
     TrayIconPresence& trayIcon() { return trayIcon_; }
     TrayIconChange& trayIconChange() { return trayIconChange_; }
-    // onIdle, and the activation::IdleTracking that dispatchComponentHotkey detaches and attaches.
+    // onIdle, and the activation::IdleTracking that each intent detaches and attaches.
     ApplicationIdleHandler& idleTracking() { return idleHandler_; }
     LastActiveWindow& lastActiveWindow() { return lastActive_; }
     ProgramEngineLinks& engineLinks() { return engineLinks_; }
@@ -207,7 +206,7 @@ private:
     std::unique_ptr<StealthMode> stealth_;
     // Built after every part it takes; the router and the components call into it until the end.
     std::unique_ptr<activation::ActivationSequence> activation_;
-    bool dispatchersConnected_ = false;
+    bool activationConnected_ = false;
     bool selectionsLoaded_ = false;
     // "UsePW" and the password were read: windows left hidden may be taken back.
     bool unhideGuardKnown_ = false;

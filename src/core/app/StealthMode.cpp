@@ -8,12 +8,12 @@ using platform::MessageBoxRequest;
 using platform::MessageBoxResult;
 
 StealthMode::StealthMode(platform::DialogPort& dialogs, const hotkeys::HotkeyText& text, TrayIconPresence& trayIcon,
-                         hotkeys::GlobalHotkey& exitStealth, std::function<void()> closeApplicationWindows)
+                         hotkeys::GlobalHotkey& exitStealth, std::function<void()> closeOwnWindowsForHide)
     : dialogs_(dialogs),
       text_(text),
       trayIcon_(trayIcon),
       exitStealth_(exitStealth),
-      closeApplicationWindows_(std::move(closeApplicationWindows)) {}
+      closeOwnWindowsForHide_(std::move(closeOwnWindowsForHide)) {}
 
 std::string StealthMode::confirmationText() const {
     return "In stealth mode traces of the application are hidden. Press " +
@@ -41,7 +41,7 @@ void StealthMode::enterStealthMode() {
         dialogs_.messageBox(refused);
         return;
     }
-    if (closeApplicationWindows_) closeApplicationWindows_();
+    if (closeOwnWindowsForHide_) closeOwnWindowsForHide_();
     (void)trayIcon_.remove();  // a shell that refuses leaves the icon: stealth mode simply did not start
 }
 

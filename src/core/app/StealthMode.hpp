@@ -13,9 +13,9 @@ namespace umbrix::app {
 
 class StealthMode {
 public:
-    // `closeApplicationWindows`: the preparation every activation makes (closeApplicationWindows).
+    // `closeOwnWindowsForHide`: what every hide does first (WindowActions::closeOwnWindowsForHide).
     StealthMode(platform::DialogPort& dialogs, const hotkeys::HotkeyText& text, TrayIconPresence& trayIcon,
-                hotkeys::GlobalHotkey& exitStealth, std::function<void()> closeApplicationWindows);
+                hotkeys::GlobalHotkey& exitStealth, std::function<void()> closeOwnWindowsForHide);
 
     std::string confirmationText() const;
 
@@ -34,7 +34,7 @@ private:
     const hotkeys::HotkeyText& text_;
     TrayIconPresence& trayIcon_;
     hotkeys::GlobalHotkey& exitStealth_;
-    std::function<void()> closeApplicationWindows_;
+    std::function<void()> closeOwnWindowsForHide_;
 };
 
 }  // namespace umbrix::app

@@ -84,7 +84,7 @@ void TrayController::showTrayMenu() {
     TrayMenuState state;
     state.startSilent = program_.options().startSilent;
     state.autoStart = program_.options().startWithWindows = startWithWindows_.isOn();
-    state.stealthAvailable = program_.dispatchersConnected();
+    state.stealthAvailable = program_.activationConnected();
     state.mainWindowMayOpen = program_.mainWindowMayOpen();
     state.panicButtonChecked = program_.panicWindow() && program_.panicWindow()->trayEntryChecked();
     state.closeAvailable = !program_.modalLoops().modalLoopRunning();
@@ -126,8 +126,8 @@ void TrayController::toggleStartWithWindows() {
 }
 
 void TrayController::enterStealthMode() {
-    // Without the dispatcher of the exit-stealth hotkey nothing could bring the icon back.
-    if (!program_.dispatchersConnected() || !program_.stealthMode()) return;
+    // Before the activation joins, nothing could bring the icon back.
+    if (!program_.activationConnected() || !program_.stealthMode()) return;
     program_.stealthMode()->enterStealthMode();
 }
 

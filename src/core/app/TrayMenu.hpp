@@ -24,7 +24,7 @@ enum class TrayCommand : std::uint32_t {
 struct TrayMenuState {
     bool startSilent = false;  // "&Start silent ...": follows startSilent
     bool autoStart = false;  // "Start with &Windows"
-    bool stealthAvailable = false;  // the exit-stealth hotkey has a dispatcher to bring the icon back
+    bool stealthAvailable = false;  // the exit-stealth hotkey has the activation to bring the icon back
     bool mainWindowMayOpen = true;  // "&Open main window" is enabled
     bool panicButtonChecked = false;  // "Show Panic Button on the desktop"
     bool closeAvailable = true;  // "&Close Umbrix": greyed while a dialog waits for the user

@@ -3,8 +3,10 @@
 // the tray icon, the lockdown and mute extras, the foreground tracking and the dialogs. Each
 // subsystem implements its interface. The calls are best effort: an implementation handles
 // its own failures and throws only for the unexpected.
+#include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/HiddenWindowEntry.hpp"
@@ -98,6 +100,14 @@ public:
     virtual void record(const HiddenWindowList& hidden) = 0;
 };
 
+// Where a best-effort step's unexpected failure goes (runBestEffort): the program's log of
+// dropped errors, which writes a failure that comes back once per run.
+class FailureLog {
+public:
+    virtual ~FailureLog() = default;
+    virtual void bestEffortFailed(std::string_view step, const std::exception& error) = 0;
+};
+
 struct EngineLinks {
     OwnWindows& ownWindows;
     PanicButton& panicButton;
@@ -107,6 +117,7 @@ struct EngineLinks {
     ForegroundHistory& foregroundHistory;
     EngineDialogs& dialogs;
     HideJournal& hideJournal;
+    FailureLog& failures;
 };
 
 }  // namespace umbrix::engine

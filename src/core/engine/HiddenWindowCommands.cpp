@@ -51,7 +51,7 @@ void HiddenWindowCommands::restoreWindowsFrom(std::size_t first) {
 }
 
 bool HiddenWindowCommands::showEveryHiddenWindow() {
-    return runBestEffort([&] { showRecordedWindows(0); });
+    return runBestEffort(links_.failures, "show every hidden window", [&] { showRecordedWindows(0); });
 }
 
 void HiddenWindowCommands::showHiddenWindow(platform::WindowId window) {

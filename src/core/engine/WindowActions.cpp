@@ -20,7 +20,7 @@ WindowActions::WindowActions(platform::Platform ports, EngineLinks links, Engine
                              WindowInventory& inventory, HiddenWindowGuard& guard)
     : ports_(ports), links_(links), state_(state), inventory_(inventory), guard_(guard) {}
 
-void WindowActions::closeApplicationWindows() {
+void WindowActions::closeOwnWindowsForHide() {
     if (state_.options.alwaysHideTrayIcon) links_.trayIcon.removeTrayIcon();
     if (links_.lockdown.hasAdministratorRights())
         links_.lockdown.setTaskManagerDisabled(state_.options.disableTaskManager);
@@ -47,17 +47,17 @@ bool WindowActions::isNeverHidden(std::string_view title) {
 // A click on the panic button has made the button the foreground window, so the window the
 // user worked in is the one recorded before the click. Any other start (a hotkey above all)
 // leaves the user's window in the foreground, whether or not a panic window exists.
-WindowId WindowActions::activeTarget(ActionSender Sender) {
-    if (Sender == ActionSender::PanicWindow) return links_.foregroundHistory.lastActiveHandle();
+WindowId WindowActions::activeTarget(ActivationSource source) {
+    if (source == ActivationSource::PanicButton) return links_.foregroundHistory.lastActiveHandle();
     return ports_.windows.foregroundWindow();
 }
 
 // The record comes first: if the hide then fails half-way, the list still leads back to the
 // window; a record of a window that was not hidden after all only costs a harmless show later.
-void WindowActions::hideAndRecord(ActionSender Sender, int dlAction, HiddenWindowEntry entry) {
+void WindowActions::hideAndRecord(int dlAction, HiddenWindowEntry entry) {
     const std::string handle = entry.handleText;
     state_.hiddenWindows.append(std::move(entry));
-    showHideWindow(Sender, dlAction, handle);
+    showHideWindow(dlAction, handle);
 }
 
 void WindowActions::prepareHide(std::vector<HiddenWindowEntry>& toHide, WindowId active) {
@@ -66,8 +66,8 @@ void WindowActions::prepareHide(std::vector<HiddenWindowEntry>& toHide, WindowId
 }
 
 bool WindowActions::hideAllWindows(int dlAction) {
-    return runBestEffort([&] {
-        closeApplicationWindows();
+    return runBestEffort(links_.failures, "hide all windows", [&] {
+        closeMainWindowIfVisible();
         inventory_.refreshInventory();
         std::vector<HiddenWindowEntry> toHide;
         for (const WindowEntry& entry : state_.visibleWindows.entries()) {
@@ -86,7 +86,7 @@ bool WindowActions::hideAllWindows(int dlAction) {
             active = links_.foregroundHistory.lastActiveHandle();
         prepareHide(toHide, active);
         if (dlAction == kHide) return hideAndRecordTogether(std::move(toHide));
-        for (HiddenWindowEntry& entry : toHide) hideAndRecord(ActionSender::None, dlAction, std::move(entry));
+        for (HiddenWindowEntry& entry : toHide) hideAndRecord(dlAction, std::move(entry));
     });
 }
 
@@ -99,7 +99,7 @@ void WindowActions::hideAndRecordTogether(std::vector<HiddenWindowEntry> toHide)
         handles.push_back(entry.handleText);
         state_.hiddenWindows.append(std::move(entry));
     }
-    const bool hidden = runBestEffort([&] {
+    const bool hidden = runBestEffort(links_.failures, "hide windows together", [&] {
         if (state_.options.alwaysHidePanicButton) links_.panicButton.closePanicWindow();
         const WindowId panicWindow = links_.panicButton.panicWindowHandle();
         std::vector<WindowId> windows;
@@ -110,13 +110,13 @@ void WindowActions::hideAndRecordTogether(std::vector<HiddenWindowEntry> toHide)
         ports_.windows.showWindows(windows, ShowCommand::Hide);
     });
     if (hidden) return;
-    for (const std::string& handle : handles) showHideWindow(ActionSender::None, kHide, handle);
+    for (const std::string& handle : handles) showHideWindow(kHide, handle);
 }
 
-bool WindowActions::hideActiveApplication(ActionSender Sender, int dlAction) {
-    return runBestEffort([&] {
+bool WindowActions::hideActiveApplication(ActivationSource source, int dlAction) {
+    return runBestEffort(links_.failures, "hide the active application", [&] {
         closeMainWindowIfVisible();
-        const WindowId target = activeTarget(Sender);
+        const WindowId target = activeTarget(source);
         const std::string title = ports_.windows.windowText(target);
         if (title.empty() || isNeverHidden(title) || !ports_.windows.isWindowVisible(target)) return;
         const auto process = ports_.windows.windowProcessId(target);
@@ -134,19 +134,19 @@ bool WindowActions::hideActiveApplication(ActionSender Sender, int dlAction) {
         for (const std::string& sibling : siblings) toHide.push_back(HiddenWindowEntry{sibling, {}, time});
         prepareHide(toHide, target);
 
-        hideAndRecord(Sender, dlAction, std::move(toHide.front()));
+        hideAndRecord(dlAction, std::move(toHide.front()));
         for (std::size_t i = 1; i < toHide.size(); ++i) {
             const WindowId window = windowFromHandleText(toHide[i].handleText);
             if (!ports_.windows.isWindowVisible(window)) continue;
             toHide[i].title = ports_.windows.windowText(window);
             if (toHide[i].title.empty() || isNeverHidden(toHide[i].title)) continue;
-            hideAndRecord(Sender, dlAction, std::move(toHide[i]));
+            hideAndRecord(dlAction, std::move(toHide[i]));
         }
     });
 }
 
 bool WindowActions::closeAllWindows(int /*dlAction*/) {
-    return runBestEffort([&] {
+    return runBestEffort(links_.failures, "close all windows", [&] {
         closeMainWindowIfVisible();
         inventory_.refreshInventory();
         const std::vector<WindowEntry> entries = state_.visibleWindows.entries();
@@ -160,10 +160,10 @@ bool WindowActions::closeAllWindows(int /*dlAction*/) {
     });
 }
 
-bool WindowActions::closeActiveWindow(ActionSender Sender, int /*dlAction*/) {
-    return runBestEffort([&] {
+bool WindowActions::closeActiveWindow(ActivationSource source, int /*dlAction*/) {
+    return runBestEffort(links_.failures, "close the active window", [&] {
         closeMainWindowIfVisible();
-        const WindowId target = activeTarget(Sender);
+        const WindowId target = activeTarget(source);
         const std::string title = ports_.windows.windowText(target);
         const auto process = ports_.windows.windowProcessId(target);
         if (title.empty() || sameText(ports_.text, title, kProgramManager) || !ports_.windows.isWindowVisible(target))
@@ -183,9 +183,10 @@ bool WindowActions::closeActiveWindow(ActionSender Sender, int /*dlAction*/) {
     });
 }
 
-bool WindowActions::showHideWindow(ActionSender /*Sender*/, int showFlag, std::string_view handleText) {
+bool WindowActions::showHideWindow(int showFlag, std::string_view handleText) {
     const WindowId handle = windowFromHandleText(handleText);
     return runBestEffort(
+        links_.failures, showFlag == kHide ? "hide a window" : "show a window",
         [&] {
             if (state_.options.alwaysHidePanicButton) links_.panicButton.closePanicWindow();
             if (showFlag == kHide) {
@@ -207,7 +208,7 @@ bool WindowActions::showHideWindow(ActionSender /*Sender*/, int showFlag, std::s
 
 void WindowActions::showWindowsTogether(const std::vector<std::string>& handleTexts) {
     if (handleTexts.empty()) return;
-    const bool shown = runBestEffort([&] {
+    const bool shown = runBestEffort(links_.failures, "show windows together", [&] {
         if (state_.options.alwaysHidePanicButton) links_.panicButton.closePanicWindow();
         std::vector<WindowId> windows;
         for (const std::string& handle : handleTexts) {
@@ -219,7 +220,7 @@ void WindowActions::showWindowsTogether(const std::vector<std::string>& handleTe
         if (state_.options.disableCtrlAltDel) links_.lockdown.liftCtrlAltDelRestrictions();
     });
     if (shown) return;
-    for (const std::string& handle : handleTexts) showHideWindow(ActionSender::None, kShow, handle);
+    for (const std::string& handle : handleTexts) showHideWindow(kShow, handle);
 }
 
 bool WindowActions::isSameProcess(WindowId handle, platform::ProcessId pid) {
@@ -237,7 +238,7 @@ void WindowActions::hideListedWindow(WindowId window) {
     if (isNeverHidden(entry.title)) return;
     std::vector<HiddenWindowEntry> toHide{HiddenWindowEntry{entry.handleText, entry.title, timeText(ports_.clock)}};
     noteStackingOrder(ports_.windows, state_.hiddenWindows, toHide, ports_.windows.foregroundWindow());
-    hideAndRecord(ActionSender::None, kHide, std::move(toHide.front()));
+    hideAndRecord(kHide, std::move(toHide.front()));
     // Looked up again: the list is the same unless a collaborator refreshed it meanwhile.
     const auto& entries = state_.visibleWindows.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -7,10 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ActionSender.hpp"
+#include "common/ActivationSource.hpp"
 #include "engine/EngineLinks.hpp"
 #include "engine/EngineState.hpp"
 #include "engine/HiddenWindowGuard.hpp"
+#include "engine/ShowFlag.hpp"
 #include "engine/WindowInventory.hpp"
 #include "platform/Platform.hpp"
 
@@ -21,21 +22,23 @@ public:
     WindowActions(platform::Platform ports, EngineLinks links, EngineState& state, WindowInventory& inventory,
                   HiddenWindowGuard& guard);
 
-    // Removes the tray icon if so configured, applies the Task Manager policy when the program
-    // has administrator rights, and closes the program's own open windows.
-    void closeApplicationWindows();
+    // The program's side of a hide, run once before its action (and when stealth mode starts):
+    // removes the tray icon if so configured, applies the Task Manager policy when the program
+    // has administrator rights, and closes the program's own open windows, which must not be
+    // hidden with the user's.
+    void closeOwnWindowsForHide();
 
     // Each action answers false when an unexpected failure stopped it; what it had already done
     // and recorded stays.
     bool hideAllWindows(int dlAction);
-    bool hideActiveApplication(ActionSender Sender, int dlAction);
+    bool hideActiveApplication(ActivationSource source, int dlAction);
     bool closeAllWindows(int dlAction);
-    bool closeActiveWindow(ActionSender Sender, int dlAction);
+    bool closeActiveWindow(ActivationSource source, int dlAction);
 
     // Hides (show flag 0) or shows the window named by the handle text. Hiding answers whether
     // the window was visible before, and refuses the panic button window. Showing also switches
     // the mute off and lifts the Ctrl+Alt+Del restrictions when those options are set.
-    bool showHideWindow(ActionSender Sender, int showFlag, std::string_view handleText);
+    bool showHideWindow(int showFlag, std::string_view handleText);
     // Shows the windows named by the handle texts as showHideWindow does one, all in one batch
     // (each program shows its own as fast as it can), with the extras once after them. Should
     // the batch fail, each window is shown on its own with its own recovery.
@@ -50,7 +53,7 @@ public:
 private:
     ExclusionMode exclusionMode() const { return static_cast<ExclusionMode>(state_.options.exclusionMode); }
 
-    platform::WindowId activeTarget(ActionSender Sender);
+    platform::WindowId activeTarget(ActivationSource source);
     // Titles no hide action takes away: the main window's, the desktop's, and "Cache Manager",
     // whose windows a restore would never show again.
     bool isNeverHidden(std::string_view title);
@@ -58,7 +61,7 @@ private:
     // Notes where the windows stand and which one is active, and tells the journal, before
     // the first of them goes.
     void prepareHide(std::vector<HiddenWindowEntry>& toHide, platform::WindowId active);
-    void hideAndRecord(ActionSender Sender, int dlAction, HiddenWindowEntry entry);
+    void hideAndRecord(int dlAction, HiddenWindowEntry entry);
     void hideAndRecordTogether(std::vector<HiddenWindowEntry> toHide);
     void closeMainWindowIfVisible();
 

@@ -4,29 +4,38 @@
 
 namespace umbrix::hotkeys {
 
-DefaultHotkeys::DefaultHotkeys(platform::HotkeyPort& port, platform::HotkeyWindow applicationWindow)
-    : port_(port), window_(applicationWindow) {}
+DefaultHotkeys::DefaultHotkeys(platform::HotkeyPort& port, HotkeyRouter& router,
+                               platform::HotkeyWindow applicationWindow)
+    : port_(port), router_(router), window_(applicationWindow) {}
 
 DefaultHotkeys::~DefaultHotkeys() { deleteAtoms(); }
 
-bool DefaultHotkeys::registerOne(std::size_t slot, const char* atomName, std::uint32_t virtualKey) {
+bool DefaultHotkeys::registerOne(std::size_t slot, const char* atomName, std::uint32_t virtualKey, Intent intent) {
     if (n_Atom[slot] == 0) n_Atom[slot] = port_.globalAddAtom(atomName);
     // Without an atom there is no identifier to register under: registering under 0 would take
     // the identifier the first hotkey component uses.
     if (n_Atom[slot] == 0) return false;
-    return port_.registerHotkey(window_, n_Atom[slot], platform::hotkey_modifiers::kControl, virtualKey).ok();
+    if (!port_.registerHotkey(window_, n_Atom[slot], platform::hotkey_modifiers::kControl, virtualKey)) return false;
+    router_.bind({window_, n_Atom[slot], intent, KeySet::Default});
+    return true;
+}
+
+void DefaultHotkeys::releaseOne(std::size_t slot) {
+    // A failed release leaves nothing to undo: the window goes away with the program.
+    (void)port_.unregisterHotkey(window_, n_Atom[slot]);
+    router_.unbind(window_, n_Atom[slot]);
 }
 
 DefaultHotkeyRegistration DefaultHotkeys::registerHotkeys() {
-    if (!registered_.hide) registered_.hide = registerOne(0, kHideAtomName, kDefaultHideVirtualKey);
-    if (!registered_.unhide) registered_.unhide = registerOne(1, kUnhideAtomName, kDefaultUnhideVirtualKey);
+    if (!registered_.hide) registered_.hide = registerOne(0, kHideAtomName, kDefaultHideVirtualKey, Intent::Hide);
+    if (!registered_.unhide)
+        registered_.unhide = registerOne(1, kUnhideAtomName, kDefaultUnhideVirtualKey, Intent::Unhide);
     return registered_;
 }
 
 void DefaultHotkeys::releaseRegistrations() {
-    // A failed release leaves nothing to undo: the window goes away with the program.
-    if (registered_.hide) (void)port_.unregisterHotkey(window_, n_Atom[0]);
-    if (registered_.unhide) (void)port_.unregisterHotkey(window_, n_Atom[1]);
+    if (registered_.hide) releaseOne(0);
+    if (registered_.unhide) releaseOne(1);
     registered_ = {};
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "hotkeys/HotkeyRouter.hpp"
 #include "platform/HotkeyPort.hpp"
 
 namespace umbrix::hotkeys {
@@ -21,7 +22,8 @@ struct DefaultHotkeyRegistration {
 
 class DefaultHotkeys {
 public:
-    DefaultHotkeys(platform::HotkeyPort& port, platform::HotkeyWindow applicationWindow);
+    // Each key registered is entered in the router's table, and taken out when released.
+    DefaultHotkeys(platform::HotkeyPort& port, HotkeyRouter& router, platform::HotkeyWindow applicationWindow);
     DefaultHotkeys(const DefaultHotkeys&) = delete;
     DefaultHotkeys& operator=(const DefaultHotkeys&) = delete;
     ~DefaultHotkeys();  // releases whatever is still held
@@ -45,9 +47,11 @@ public:
     std::array<std::uint16_t, 2> n_Atom{};  // hide atom, unhide atom
 
 private:
-    bool registerOne(std::size_t slot, const char* atomName, std::uint32_t virtualKey);
+    bool registerOne(std::size_t slot, const char* atomName, std::uint32_t virtualKey, Intent intent);
+    void releaseOne(std::size_t slot);
 
     platform::HotkeyPort& port_;
+    HotkeyRouter& router_;
     platform::HotkeyWindow window_;
     DefaultHotkeyRegistration registered_;
 };

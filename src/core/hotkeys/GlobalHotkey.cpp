@@ -3,8 +3,8 @@
 namespace umbrix::hotkeys {
 
 GlobalHotkey::GlobalHotkey(platform::HotkeyPort& port, HotkeyIdentifiers& identifiers, HotkeyRouter& router,
-                           platform::HotkeyWindow owner, KeyCombination hotkey)
-    : port_(port), identifiers_(identifiers), router_(router), owner_(owner), hotkey_(hotkey) {}
+                           platform::HotkeyWindow owner, KeyCombination hotkey, Intent intent)
+    : port_(port), identifiers_(identifiers), router_(router), owner_(owner), hotkey_(hotkey), intent_(intent) {}
 
 GlobalHotkey::~GlobalHotkey() {
     if (active_) deactivate();
@@ -34,7 +34,7 @@ void GlobalHotkey::activate() {
     identifier_ = identifiers_.next();
     for (;;) {
         if (port_.registerHotkey(owner_, identifier_, hotkeyModifiersOf(hotkey_), virtualKeyOf(hotkey_))) {
-            router_.hook(*this);
+            router_.bind({owner_, identifier_, intent_, KeySet::Custom});
             active_ = true;
             return;
         }
@@ -49,12 +49,8 @@ void GlobalHotkey::activate() {
 void GlobalHotkey::deactivate() {
     // The identifier is never used again, so a failed release cannot collide with anything.
     (void)port_.unregisterHotkey(owner_, identifier_);
-    router_.unhook(*this);
+    router_.unbind(owner_, identifier_);
     active_ = false;
-}
-
-void GlobalHotkey::onHookedHotkey() {
-    if (OnHotkey) OnHotkey(*this);
 }
 
 }  // namespace umbrix::hotkeys

@@ -1,7 +1,8 @@
 #pragma once
 // GlobalHotkey: one system-wide hotkey registered on its owner window. Activating it takes
 // a fresh identifier from the program's counter and registers the combination; when that fails,
-// OnHotkeyRegisterFailed may offer another code, which is then tried in turn.
+// OnHotkeyRegisterFailed may offer another code, which is then tried in turn. While active it
+// stands in the router's table with its intent.
 #include <cstdint>
 #include <functional>
 
@@ -12,10 +13,10 @@
 
 namespace umbrix::hotkeys {
 
-class GlobalHotkey final : private HotkeyHook {
+class GlobalHotkey final {
 public:
     GlobalHotkey(platform::HotkeyPort& port, HotkeyIdentifiers& identifiers, HotkeyRouter& router,
-                 platform::HotkeyWindow owner, KeyCombination hotkey);
+                 platform::HotkeyWindow owner, KeyCombination hotkey, Intent intent);
     GlobalHotkey(const GlobalHotkey&) = delete;
     GlobalHotkey& operator=(const GlobalHotkey&) = delete;
     ~GlobalHotkey();
@@ -33,8 +34,6 @@ public:
     std::int32_t identifier() const { return identifier_; }
     platform::HotkeyWindow window() const { return owner_; }
 
-    // Called with the component for each WM_HOTKEY of its registration.
-    std::function<void(GlobalHotkey& sender)> OnHotkey;
     // Called when a registration fails, with the code; changing the code asks for another try,
     // leaving it unchanged gives up.
     std::function<void(GlobalHotkey& sender, KeyCombination& hotkey)> OnHotkeyRegisterFailed;
@@ -42,15 +41,13 @@ public:
 private:
     void activate();
     void deactivate();
-    platform::HotkeyWindow hookWindow() const override { return owner_; }
-    std::int32_t hookIdentifier() const override { return identifier_; }
-    void onHookedHotkey() override;
 
     platform::HotkeyPort& port_;
     HotkeyIdentifiers& identifiers_;
     HotkeyRouter& router_;
     platform::HotkeyWindow owner_;
     KeyCombination hotkey_;
+    Intent intent_;
     bool active_ = false;
     std::int32_t identifier_ = -1;
 };

@@ -35,6 +35,13 @@ bool usesDefaultKey(const settings::Options& options, HotkeyRole role) {
     return options.useDefaultHotkeys || sameAsciiText(storedTextOf(options, role), defaultDisplayTextOf(role));
 }
 
+bool keyActs(const settings::Options& options, KeySet keys, Intent intent) {
+    if (intent == Intent::ExitStealth) return true;
+    const HotkeyRole role = intent == Intent::Hide ? HotkeyRole::Hide : HotkeyRole::Unhide;
+    if (keys == KeySet::Default) return usesDefaultKey(options, role);
+    return role == HotkeyRole::Unhide || !options.useDefaultHotkeys;
+}
+
 KeyCombination readStoredKeys(const HotkeyText& text, std::string_view stored) {
     for (HotkeyRole role : {HotkeyRole::Hide, HotkeyRole::Unhide})
         if (sameAsciiText(stored, defaultDisplayTextOf(role))) return defaultKeysOf(role);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "hotkeys/ActivationIntents.hpp"
 #include "hotkeys/HotkeyText.hpp"
 #include "hotkeys/KeyCombination.hpp"
 #include "settings/Options.hpp"
@@ -15,6 +16,10 @@
 namespace umbrix::hotkeys {
 
 enum class HotkeyRole { Hide, Unhide };
+
+// Which set a registered key belongs to: the default set, or a component of the hotkey setup
+// dialog (the custom keys and the exit-stealth key).
+enum class KeySet { Default, Custom };
 
 KeyCombination defaultKeysOf(HotkeyRole role);
 std::string_view defaultDisplayTextOf(HotkeyRole role);
@@ -25,6 +30,11 @@ const std::string& storedTextOf(const settings::Options& options, HotkeyRole rol
 
 // The role is served by the default set.
 bool usesDefaultKey(const settings::Options& options, HotkeyRole role);
+
+// Whether a registered key acts now. A default key acts while its role uses it. A custom hide key
+// acts in custom mode only; a custom unhide key always (a live unhide key always gives the windows
+// back), and so does the exit-stealth key.
+bool keyActs(const settings::Options& options, KeySet keys, Intent intent);
 
 // The key a stored text names, in either mode: the two display texts (in any letter case) name
 // the default keys, any other text is read as a key's text form (0 when it names none).

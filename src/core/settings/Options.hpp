@@ -8,13 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "settings/Action.hpp"
+
 namespace umbrix::settings {
 
 inline constexpr std::string_view kDefaultPanicLabel =
     "Hi, I'm the \"Panic Button\". You can move me, change me, rename me.";
-
-// The action radio group's items; a loaded "Action" of -1 leaves none selected.
-inline constexpr std::int32_t kNoActionSelected = -1;
 
 struct Options {
     // Every field at its key's default; the panic window's place at 0 until the load resolves it
@@ -40,7 +39,8 @@ struct Options {
     std::int32_t themeIndex{};  // selected index of the theme list, as stored (may lie outside it)
 
     // Setup page.
-    std::int32_t action{};  // action radio group: 0..4, or kNoActionSelected
+    std::int32_t action{};  // action radio group as stored: 0..4, or kNoActionSelected
+    Action chosenAction() const { return actionOf(action); }
     bool hideParentWindows{};  // "When Hiding the Active window, hide all application windows "
     bool closeParentWindows{};  // "When Closing the Active window, close all application windows "
     bool keepZOrder{};  // "Make next window in the Z Order active automatically"

@@ -20,9 +20,7 @@ HotkeySetupDialog::HotkeySetupDialog(platform::HotkeyPort& port, platform::Dialo
       defaultKeys_(defaultKeys),
       components_(port, dialogs, identifiers, router, text) {}
 
-void HotkeySetupDialog::bindAtCreation(hotkeys::HotkeyComponentDispatcher& dispatcher) {
-    components_.bindAtCreation(options_, dispatcher);
-}
+void HotkeySetupDialog::bindAtCreation() { components_.bindAtCreation(options_); }
 
 bool HotkeySetupDialog::assign(GlobalHotkey& component, KeyCombination keys) {
     // Released before the new key is stored, so a key that cannot be registered is tried (and
@@ -32,7 +30,6 @@ bool HotkeySetupDialog::assign(GlobalHotkey& component, KeyCombination keys) {
         component.setHotkey(keys);
     }
     component.setActive(true);
-    components_.connect(component);
     return component.active();
 }
 
@@ -73,7 +70,6 @@ void HotkeySetupDialog::testExitStealthKey() {
     // as it is; an inactive one tries its registration again.
     GlobalHotkey& exitStealth = components_.exitStealth;
     exitStealth.setActive(true);
-    components_.connect(exitStealth);
     if (exitStealth.active()) {
         reportSuccess(exitStealth.hotkey());
     } else {

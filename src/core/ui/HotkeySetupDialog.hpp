@@ -25,7 +25,7 @@ namespace umbrix::ui {
 class HotkeySetupDialog final : public platform::ModalWindow {
 public:
     // Creates the components (the exit-stealth one active from here on); the creation binding
-    // of the stored keys is bindAtCreation, once the dispatcher exists. `defaultKeys` is the
+    // of the stored keys is bindAtCreation, once the activation exists. `defaultKeys` is the
     // default set (none when it could not be made): a role's default key tested here is its.
     HotkeySetupDialog(platform::HotkeyPort& port, platform::DialogPort& dialogs,
                       hotkeys::HotkeyIdentifiers& identifiers, hotkeys::HotkeyRouter& router,
@@ -37,8 +37,8 @@ public:
     bool ownedByController() const override { return true; }
 
     // The stored custom keys become live (custom mode) and the exit-stealth key is bound; every
-    // component's press goes to `dispatcher`.
-    void bindAtCreation(hotkeys::HotkeyComponentDispatcher& dispatcher);
+    // live component stands in the hotkey router's table with its intent.
+    void bindAtCreation();
 
     // The key fields: the keys in force, or what the user typed there; they keep their keys from
     // one opening to the next, however the dialog was left. The exit-stealth field is shown but

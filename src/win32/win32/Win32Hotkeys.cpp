@@ -25,8 +25,9 @@ public:
 private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) noexcept override {
         if (message != WM_HOTKEY) return WindowBase::handleMessage(message, wParam, lParam);
-        // The sink may destroy this window: nothing of it is touched after.
-        owner_.deliver(name_, wParam);
+        // The sink is the program's router, which hands errors to the program's handler. It may
+        // destroy this window: nothing of it is touched after.
+        if (owner_.sink_) owner_.sink_->onHotkeyMessage(name_, static_cast<std::int32_t>(wParam));
         return 0;
     }
 
@@ -36,11 +37,6 @@ private:
 
 Win32Hotkeys::Win32Hotkeys() = default;
 Win32Hotkeys::~Win32Hotkeys() = default;
-
-void Win32Hotkeys::deliver(HotkeyWindow window, WPARAM identifier) {
-    // The sink is the program's router: it hands errors to the program's handler.
-    if (sink_) sink_->onHotkeyMessage(window, static_cast<std::int32_t>(identifier));
-}
 
 HotkeyWindow Win32Hotkeys::createHotkeyWindow() {
     HotkeyWindow window{nextWindow_++};

@@ -27,7 +27,6 @@ public:
 
 private:
     class MessageWindow;
-    void deliver(platform::HotkeyWindow window, WPARAM identifier);
     HWND handleOf(platform::HotkeyWindow window) const;
 
     std::map<platform::HotkeyWindow, std::unique_ptr<MessageWindow>> windows_;

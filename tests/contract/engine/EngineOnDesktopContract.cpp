@@ -103,7 +103,7 @@ TEST_F(EngineOnDesktop, HideActiveTakesTheForegroundApplicationsWindows) {
     ASSERT_TRUE(ports.windows.setForegroundWindow(probe->windows()[1]));
     ASSERT_TRUE(probe->waitUntil([&] { return ports.windows.foregroundWindow() == probe->windows()[1]; }));
 
-    ASSERT_TRUE(engine.actions().hideActiveApplication(engine::ActionSender::HideHotkey, engine::kHide));
+    ASSERT_TRUE(engine.actions().hideActiveApplication(ActivationSource::Hotkey, engine::kHide));
 
     EXPECT_FALSE(ports.windows.isWindowVisible(probe->windows()[0]));
     EXPECT_FALSE(ports.windows.isWindowVisible(probe->windows()[1]));

@@ -50,7 +50,7 @@ protected:
         machine.files.putFile(settings::settingsFilePathFor(machine.system.exePath), "[StartUp]\r\n" + settings);
         application = std::make_unique<app::Application>(ports, machine.application);
         ASSERT_EQ(application->start(), app::StartOutcome::Running);
-        ASSERT_TRUE(program().dispatchersConnected());
+        ASSERT_TRUE(program().activationConnected());
     }
     app::ProgramRoot& program() { return *application->program(); }
     settings::Options& options() { return program().options(); }

@@ -8,6 +8,7 @@ namespace umbrix::activation::testing {
 namespace {
 
 using platform::ShowState;
+using settings::Action;
 
 // Three applications of the user: Mail in front with a draft of it further down, Sheets
 // minimized, Browser between them.
@@ -40,8 +41,9 @@ protected:
         options().disableCtrlAltDel = true;
         options().disableCtrlAltDel = true;
     }
+    void choose(Action action) { options().action = settings::storedValueOf(action); }
     void hideAllByDefaultKey() {
-        options().action = kHideAllAction;
+        choose(Action::HideAll);
         pressDefaultHide();
         ASSERT_EQ(hiddenTitles().size(), 4u);
     }
@@ -57,7 +59,7 @@ protected:
 };
 
 struct HideCase {
-    std::int32_t action;
+    std::int32_t action;  // "Action" as stored
     std::vector<std::string> hidden;  // sorted
     std::vector<WindowId ActivationTest::*> closed;
     bool visibleListEmpty;
@@ -101,10 +103,12 @@ TEST_P(HideSequenceTest, TheHideKeyRunsTheConfiguredActionThenTheExtras) {
 INSTANTIATE_TEST_SUITE_P(
     EveryAction, HideSequenceTest,
     ::testing::Values(
-        HideCase{kHideAllAction, {"Browser", "Draft", "Mail", "Sheets"}, {}, true, nullptr, true},
+        HideCase{
+            settings::storedValueOf(Action::HideAll), {"Browser", "Draft", "Mail", "Sheets"}, {}, true, nullptr, true},
         // The application in front, with its other window; the focus goes on.
-        HideCase{kHideActiveAction, {"Draft", "Mail"}, {}, false, &ActivationTest::browser, true},
-        HideCase{kCloseAllAction,
+        HideCase{
+            settings::storedValueOf(Action::HideActive), {"Draft", "Mail"}, {}, false, &ActivationTest::browser, true},
+        HideCase{settings::storedValueOf(Action::CloseAll),
                  {},
                  {&ActivationTest::draft, &ActivationTest::browser, &ActivationTest::sheets, &ActivationTest::mail},
                  true,
@@ -112,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         // The close request is still on its way when the focus step runs: Windows hands the
         // foreground on when the window really goes. The draft stays: "CloseParent" is off.
-        HideCase{kCloseActiveAction, {}, {&ActivationTest::mail}, false, nullptr, true},
+        HideCase{settings::storedValueOf(Action::CloseActive), {}, {&ActivationTest::mail}, false, nullptr, true},
         // No action: the list stays as the start built it.
-        HideCase{kDoNothingAction, {}, {}, false, &ActivationTest::mail, false},
+        HideCase{settings::storedValueOf(Action::DoNothing), {}, {}, false, &ActivationTest::mail, false},
         HideCase{7, {}, {}, false, &ActivationTest::mail, true}));  // no action, yet not the do-nothing one
 
 // With no application in front, an active-application action has nothing to act on: it hides
@@ -125,10 +129,11 @@ TEST_F(ActivationTest, AnActiveApplicationActionWithNothingInFrontTakesNothing) 
     const WindowId untitled = open("");
     const WindowId invisible = machine.windows.open({"Invisible", userProcess, false});
     setPassword("Secret");
-    for (std::int32_t action : {kHideActiveAction, kCloseActiveAction}) {
+    for (Action action : {Action::HideActive, Action::CloseActive}) {
         for (WindowId front : {desktop, untitled, invisible}) {
-            SCOPED_TRACE("action " + std::to_string(action) + ", window in front " + std::to_string(front.value));
-            options().action = action;
+            SCOPED_TRACE("action " + std::to_string(settings::storedValueOf(action)) + ", window in front " +
+                         std::to_string(front.value));
+            choose(action);
             machine.windows.setForeground(front);
             pressDefaultHide();
             machine.windows.deliverPostedMessages();
@@ -153,7 +158,7 @@ TEST_F(ActivationTest, TheFocusStepPassesOverMinimizedAndVanishedWindows) {
     machine.windows.beforeEachCall = [&](std::string_view call, WindowId window) {
         if (call == "setForegroundWindow") broughtForward.push_back(window);
     };
-    options().action = kHideActiveAction;
+    choose(Action::HideActive);
     pressDefaultHide();
     machine.windows.beforeEachCall = nullptr;
     EXPECT_EQ(hiddenTitles(), (std::vector<std::string>{"Mail", "Draft"}));
@@ -279,10 +284,10 @@ TEST_F(ActivationTest, UnhideWithNothingHiddenShowsNoPromptButRunsTheExtrasUnmut
 
 TEST_F(ActivationTest, TheDoNothingActionHidesNothingRunsNoExtrasYetUnhideStillRestores) {
     hideAllByDefaultKey();
-    options().action = kDoNothingAction;
+    choose(Action::DoNothing);
     const int runs = extrasRuns();
     pressDefaultHide();
-    activation().activateFromPanicButton();
+    activation().hide(ActivationSource::PanicButton);
     EXPECT_EQ(extrasRuns(), runs);
 
     pressDefaultUnhide();
@@ -292,17 +297,17 @@ TEST_F(ActivationTest, TheDoNothingActionHidesNothingRunsNoExtrasYetUnhideStillR
 }
 
 // Whatever starts an activation, the record of the hidden windows is written again when it
-// ends: the panic button's click too, through either dispatcher, even when it hid nothing new.
+// ends: the panic button's click too, whatever the action, even when it hid nothing new.
 TEST_F(ActivationTest, ThePanicButtonsClickBringsTheHiddenWindowRecordUpToDate) {
     const WindowId desktop =
         machine.windows.open({"Program Manager", machine.processes.start("C:\\Windows\\explorer.exe")});
     hideAllByDefaultKey();
-    for (std::int32_t action : {kDoNothingAction, kHideAllAction, kHideActiveAction}) {
-        SCOPED_TRACE("action " + std::to_string(action));
-        options().action = action;
+    for (Action action : {Action::DoNothing, Action::HideAll, Action::HideActive}) {
+        SCOPED_TRACE("action " + std::to_string(settings::storedValueOf(action)));
+        choose(action);
         program().lastActiveWindow().LastActiveHandle = desktop;  // nothing to take in front
         ASSERT_TRUE(machine.files.deleteFile(hiddenRecordPath()));  // a record gone stale
-        activation().activateFromPanicButton();
+        activation().hide(ActivationSource::PanicButton);
         EXPECT_EQ(hiddenTitles().size(), 4u);
         EXPECT_TRUE(machine.files.fileExists(hiddenRecordPath()));
     }
@@ -336,14 +341,14 @@ TEST_F(CustomKeysTest, ThePanicButtonActsInBothModesOnTheWindowTheUserWorkedIn) 
     machine.windows.setForeground(panicButton);
     program().lastActiveWindow().LastActiveHandle = browser;
 
-    options().action = kHideActiveAction;
-    activation().activateFromPanicButton();
+    choose(Action::HideActive);
+    activation().hide(ActivationSource::PanicButton);
     EXPECT_EQ(hiddenTitles(), std::vector<std::string>{"Browser"});
     EXPECT_TRUE(isVisible(panicButton));
 
     pressCustomUnhide();
-    options().action = kHideAllAction;  // through the default dispatcher, custom mode or not
-    activation().activateFromPanicButton();
+    choose(Action::HideAll);  // custom mode or not
+    activation().hide(ActivationSource::PanicButton);
     EXPECT_EQ(sortedHidden(), everyTitle());
     EXPECT_TRUE(isVisible(panicButton));
     EXPECT_EQ(extrasRuns(), 3);
@@ -433,7 +438,7 @@ TEST_F(CustomKeysTest, TheIdleHandlerIsDetachedWhileThePromptIsUp) {
     EXPECT_TRUE(hiddenTitles().empty());
 }
 
-// --- faults the dispatchers must not have ---
+// --- faults the activation must not have ---
 
 TEST_F(ActivationTest, AHidePressWhileThePromptIsOpenClosesItAndHidesAgain) {
     setPassword("Secret");
@@ -460,6 +465,27 @@ TEST_F(ActivationTest, AnErrorDuringAPasswordUnhideRestoresNothing) {
     EXPECT_TRUE(isVisible(mail));
 }
 
+// A failure the engine absorbs on its own (the batch hide, which then hides window by window)
+// still reaches the log: once per run, however many hides meet it, so the log keeps no diary.
+TEST_F(ActivationTest, ABestEffortFailureReachesTheLogOncePerRun) {
+    const std::string logPath = fileBesideExecutable(machine.system.exePath, "Umbrix.log");
+    bool failNext = false;
+    machine.windows.beforeEachCall = [&](std::string_view call, WindowId) {
+        if (call == "showWindow" && std::exchange(failNext, false)) throw std::runtime_error("the batch failed");
+    };
+    for (int hide = 0; hide < 2; ++hide) {
+        failNext = true;
+        hideAllByDefaultKey();
+        EXPECT_FALSE(failNext) << "the batch hide met the failure";
+        EXPECT_FALSE(isVisible(mail)) << "the windows went one by one";
+        EXPECT_EQ(newErrors(), 1);
+        pressDefaultUnhide();
+        ASSERT_TRUE(isVisible(mail));
+    }
+    machine.windows.beforeEachCall = nullptr;
+    EXPECT_EQ(machine.files.readFile(logPath).value_or(""), "[hide windows together] the batch failed\r\n");
+}
+
 // An error that ends a hide gives back what that hide took. Windows hidden before come back
 // with them only while no password guards them: the error is no way around the prompt.
 TEST_F(ActivationTest, AnErrorDuringAHideGivesBackWhatItTookAndWhatNoPasswordGuards) {
@@ -472,7 +498,7 @@ TEST_F(ActivationTest, AnErrorDuringAHideGivesBackWhatItTookAndWhatNoPasswordGua
         if (c.password) setPassword("Secret");
         hideAllByDefaultKey();
         const WindowId chat = machine.windows.open({"Chat", machine.processes.start("C:\\Apps\\chat.exe")});
-        options().action = kHideActiveAction;
+        choose(Action::HideActive);
         // The inventory's refresh after the action fails, once: Chat is hidden by then.
         bool failed = false;
         machine.windows.beforeEachCall = [&](std::string_view call, WindowId) {

@@ -194,22 +194,35 @@ TEST_F(ProgramDroppedErrors, AnExtraThatFailsAtEveryHideLeavesOneLineAndItsCount
     application.program()->options().disableCtrlAltDel = true;
     const platform::ProcessId mail = machine.processes.start("C:\\Program Files\\Mail\\mail.exe");
     const platform::WindowId inbox = machine.windows.open({"Inbox - Mail", mail});
+    std::string afterFirstRound;
     for (int round = 0; round < 3; ++round) {
         machine.clock.now.minute = 10 + round;
         machine.hotkeys.press(kCtrl, kSpace);
         ASSERT_FALSE(machine.windows.isWindowVisible(inbox));
         machine.hotkeys.press(kCtrl, kBackspace);
         ASSERT_TRUE(machine.windows.isWindowVisible(inbox));
+        if (round == 0) afterFirstRound = log();
     }
     const int dropped = application.errors().discardedCount();
     ASSERT_GE(dropped, 3) << "each hide drops the refused policy write";
+    // The refusal is written once for each step it ends (the extras after the hide, and the
+    // show steps of the unhide, which carry on without it), and the later rounds add nothing.
     const std::string during = log();
-    EXPECT_EQ(std::count(during.begin(), during.end(), '\n'), 1) << during;
+    EXPECT_THAT(during, HasSubstr("[hotkey] Win32 error 5: "));
+    EXPECT_EQ(during, afterFirstRound) << "a later hide added a line";
+    const auto lines = std::count(during.begin(), during.end(), '\n');
 
     EXPECT_EQ(closeProgram(), 0);
     const std::string after = log();
-    ASSERT_EQ(std::count(after.begin(), after.end(), '\n'), 2) << after;
-    EXPECT_THAT(after, EndsWith(" (" + std::to_string(dropped) + " times in this run)\r\n"));
+    // Each line once more at the end, with how often its error came; together, every drop.
+    ASSERT_EQ(std::count(after.begin(), after.end(), '\n'), 2 * lines) << after;
+    int counted = 0;
+    for (std::size_t at = after.find(" times in this run)"); at != std::string::npos;
+         at = after.find(" times in this run)", at + 1)) {
+        const std::size_t open = after.rfind('(', at);
+        counted += std::stoi(after.substr(open + 1, at - open - 1));
+    }
+    EXPECT_EQ(counted, dropped) << after;
     EXPECT_EQ(after.find("2024"), std::string::npos) << "no line tells when";
     EXPECT_EQ(after.find(":1"), std::string::npos) << after;
 }

@@ -30,7 +30,7 @@ struct Case {
     const char* name;
     bool panicWindowExists;
     bool panicWindowVisible;
-    std::int32_t action;
+    settings::Action action;
     Foreground foreground;
     bool recorded;  // the user's window becomes LastActiveHandle
 };
@@ -65,7 +65,7 @@ TEST_P(IdleTracking, TheForegroundWindowIsRecordedOnlyWhileThePanicButtonServesA
     const Case& c = GetParam();
     if (c.panicWindowExists) panicButton.handle = panic;
     machine.windows.setVisible(panic, c.panicWindowVisible);
-    selections.action = c.action;
+    selections.action = settings::storedValueOf(c.action);
     foreground(c.foreground);
 
     handler.onIdle();
@@ -75,22 +75,22 @@ TEST_P(IdleTracking, TheForegroundWindowIsRecordedOnlyWhileThePanicButtonServesA
 INSTANTIATE_TEST_SUITE_P(
     Cases, IdleTracking,
     ::testing::Values(
-        Case{"HideActive", true, true, activation::kHideActiveAction, Foreground::UserWindow, true},
-        Case{"CloseActive", true, true, activation::kCloseActiveAction, Foreground::UserWindow, true},
-        Case{"HideAll", true, true, activation::kHideAllAction, Foreground::UserWindow, false},
-        Case{"CloseAll", true, true, activation::kCloseAllAction, Foreground::UserWindow, false},
-        Case{"DoNothing", true, true, activation::kDoNothingAction, Foreground::UserWindow, false},
-        Case{"NoActionSelected", true, true, settings::kNoActionSelected, Foreground::UserWindow, false},
-        Case{"PanicWindowHidden", true, false, activation::kHideActiveAction, Foreground::UserWindow, false},
-        Case{"NoPanicWindow", false, true, activation::kHideActiveAction, Foreground::UserWindow, false},
-        Case{"PanicWindowInFront", true, true, activation::kHideActiveAction, Foreground::PanicWindow, false},
-        Case{"MainWindowInFront", true, true, activation::kCloseActiveAction, Foreground::MainWindow, false},
-        Case{"NoForegroundWindow", true, true, activation::kHideActiveAction, Foreground::Nothing, false}),
+        Case{"HideActive", true, true, settings::Action::HideActive, Foreground::UserWindow, true},
+        Case{"CloseActive", true, true, settings::Action::CloseActive, Foreground::UserWindow, true},
+        Case{"HideAll", true, true, settings::Action::HideAll, Foreground::UserWindow, false},
+        Case{"CloseAll", true, true, settings::Action::CloseAll, Foreground::UserWindow, false},
+        Case{"DoNothing", true, true, settings::Action::DoNothing, Foreground::UserWindow, false},
+        Case{"NoActionSelected", true, true, settings::Action::NoneSelected, Foreground::UserWindow, false},
+        Case{"PanicWindowHidden", true, false, settings::Action::HideActive, Foreground::UserWindow, false},
+        Case{"NoPanicWindow", false, true, settings::Action::HideActive, Foreground::UserWindow, false},
+        Case{"PanicWindowInFront", true, true, settings::Action::HideActive, Foreground::PanicWindow, false},
+        Case{"MainWindowInFront", true, true, settings::Action::CloseActive, Foreground::MainWindow, false},
+        Case{"NoForegroundWindow", true, true, settings::Action::HideActive, Foreground::Nothing, false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST_F(IdleTracking, WhileDetachedNothingIsRecorded_AttachedAgainItResumes) {
     panicButton.handle = panic;
-    selections.action = activation::kHideActiveAction;
+    selections.action = settings::storedValueOf(settings::Action::HideActive);
     machine.windows.setForeground(user);
 
     handler.detachIdleHandler();

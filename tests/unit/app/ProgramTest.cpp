@@ -44,15 +44,13 @@ std::vector<std::string> keysIn(const std::string& file) {
     return keys;
 }
 
-// Records what the dispatchers were asked, as the activation sequence would receive it.
-class RecordingDispatcher : public hotkeys::DefaultHotkeyDispatcher, public hotkeys::HotkeyComponentDispatcher {
+// Records the intents the router delivered, as the activation sequence would receive them.
+class RecordingIntents : public hotkeys::ActivationIntents {
 public:
-    void dispatchDefaultHotkey(hotkeys::ActivationSender, std::int32_t messageSent) override {
-        defaultSet.push_back(messageSent);
-    }
-    void dispatchComponentHotkey(hotkeys::ActivationSender sender) override { components.push_back(sender); }
-    std::vector<std::int32_t> defaultSet;
-    std::vector<hotkeys::ActivationSender> components;
+    void hide(ActivationSource) override { intents.push_back("hide"); }
+    void unhide() override { intents.push_back("unhide"); }
+    void exitStealth() override { intents.push_back("exit stealth"); }
+    std::vector<std::string> intents;
 };
 
 std::string settingsPathIn(sim::SimMachine& machine) { return settings::settingsFilePathFor(machine.system.exePath); }
@@ -150,7 +148,7 @@ TEST_F(Program, TheStartRegistersTheDefaultHotkeysAndShowsTheTrayIcon_TheCloseRe
 
 TEST_F(Program, CtrlSpaceHidesAnotherProgramsWindows_CtrlBackspaceBringsThemBackInTheirOrder) {
     start();
-    ASSERT_TRUE(program().dispatchersConnected());
+    ASSERT_TRUE(program().activationConnected());
     const platform::ProcessId mail = machine.processes.start("C:\\Program Files\\Mail\\mail.exe");
     std::vector<platform::WindowId> opened;
     for (const char* title : {"Inbox - Mail", "Draft - Mail", "Calendar - Mail"})
@@ -265,19 +263,16 @@ TEST_F(Program, ADefaultHotkeyHeldByAnotherProgramIsReportedInDefaultModeOnly) {
     EXPECT_EQ(customMode.application.runMessageLoop(), 0);
 }
 
-TEST_F(Program, TheRouterHandsTheDefaultSetToOneDispatcherAndTheExitStealthKeyToTheOther) {
+TEST_F(Program, TheRouterHandsTheDefaultSetAndTheExitStealthKeyToTheirIntents) {
     start();
-    RecordingDispatcher dispatcher;
-    program().connectDispatchers(dispatcher, dispatcher);
+    RecordingIntents activation;
+    program().connectIntents(activation);
     machine.hotkeys.press(kCtrl, kSpace);
     machine.hotkeys.press(kCtrl, kBackspace);
-    const auto* defaults = program().defaultHotkeys();
-    EXPECT_THAT(dispatcher.defaultSet, ::testing::ElementsAre(defaults->hideAtom(), defaults->unhideAtom()));
-
     machine.hotkeys.press(hotkeys::hotkeyModifiersOf(hotkeys::kExitStealthHotkey),
                           hotkeys::virtualKeyOf(hotkeys::kExitStealthHotkey));
-    EXPECT_THAT(dispatcher.components, ::testing::ElementsAre(hotkeys::ActivationSender::ExitStealth));
-    program().router().setApplicationHook(nullptr);
+    EXPECT_THAT(activation.intents, ::testing::ElementsAre("hide", "unhide", "exit stealth"));
+    program().router().setActivation(nullptr);
 }
 
 TEST_F(Program, ARecreatedTaskbarGetsTheIconBack_ButNotInStealthMode) {

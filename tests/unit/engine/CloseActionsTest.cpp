@@ -78,12 +78,12 @@ TEST_F(CloseActions, CloseActiveClosesTheTargetOnceAndItsApplicationWhenCascadin
     machine.windows.setForeground(doc2);
     recordCloseOrder();
 
-    EXPECT_TRUE(actions.closeActiveWindow(ActionSender::HideHotkey, 0));
+    EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::Hotkey, 0));
     EXPECT_EQ(closeOrder, (std::vector<WindowId>{doc2}));  // the cascade is off by default
 
     closeOrder.clear();
     options.closeParentWindows = true;
-    EXPECT_TRUE(actions.closeActiveWindow(ActionSender::HideHotkey, 0));
+    EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::Hotkey, 0));
     // The target, then the rest of its application from the end of the list; the target gets
     // no second request, which would make an application that asks "save changes?" ask twice.
     EXPECT_EQ(closeOrder, (std::vector<WindowId>{doc2, doc1, doc3}));
@@ -97,7 +97,7 @@ TEST_F(CloseActions, CloseActiveLeavesTheDesktopUntitledAndInvisibleWindowsAlone
     const WindowId invisible = open({"Invisible", notepad, false});
     for (WindowId target : {desktopWindow, untitled, invisible, WindowId{}}) {
         machine.windows.setForeground(target);
-        EXPECT_TRUE(actions.closeActiveWindow(ActionSender::HideHotkey, 0));
+        EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::Hotkey, 0));
     }
     EXPECT_EQ(machine.windows.counts().postCloseRequest, 0);
 }
@@ -107,13 +107,13 @@ TEST_F(CloseActions, CloseActiveFromThePanicButtonTakesTheWindowWorkedInBefore_A
     const WindowId front = open(word, "In front");
     links.lastActive = worked;
     machine.windows.setForeground(front);
-    EXPECT_TRUE(actions.closeActiveWindow(ActionSender::PanicWindow, 0));
+    EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::PanicButton, 0));
     EXPECT_EQ(closeRequests(worked), 1);
     EXPECT_EQ(closeRequests(front), 0);
 
     // No panic window recorded: a hotkey still acts on the window in front.
     links.panicHandle = WindowId{};
-    EXPECT_TRUE(actions.closeActiveWindow(ActionSender::HideHotkey, 0));
+    EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::Hotkey, 0));
     EXPECT_EQ(closeRequests(front), 1);
     EXPECT_EQ(closeRequests(worked), 1);
 }

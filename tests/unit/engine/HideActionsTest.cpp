@@ -60,7 +60,6 @@ TEST_F(HideActions, HideAllSkipsExcludedWindowsByTheMode) {
 }
 
 TEST_F(HideActions, PreparationRemovesTheIconAppliesThePolicyAndClosesOwnWindows) {
-    open(notepad, "Note");
     options.alwaysHideTrayIcon = true;
     options.disableTaskManager = true;
     links.administrator = true;
@@ -69,7 +68,7 @@ TEST_F(HideActions, PreparationRemovesTheIconAppliesThePolicyAndClosesOwnWindows
     links.aboutWindowShown = true;
     links.hotkeyDialogShown = true;
 
-    EXPECT_TRUE(actions.hideAllWindows(kHide));
+    actions.closeOwnWindowsForHide();
 
     EXPECT_EQ(links.log,
               (std::vector<std::string>{"removeTrayIcon", "setTaskManagerDisabled(true)", "closeMainWindow",
@@ -79,7 +78,7 @@ TEST_F(HideActions, PreparationRemovesTheIconAppliesThePolicyAndClosesOwnWindows
     links.log.clear();
     links.administrator = false;
     options.alwaysHideTrayIcon = false;
-    actions.closeApplicationWindows();
+    actions.closeOwnWindowsForHide();
     EXPECT_TRUE(links.log.empty());
 }
 
@@ -108,6 +107,8 @@ void failAtEveryStep(Setup setup, Action action) {
         });
         const bool completed = action(desk);
         expectEveryHiddenWindowRecorded(desk, windows, step);
+        // The engine absorbs failures only in its best-effort steps, and each one is logged.
+        EXPECT_EQ(fired, !desk.links.failedSteps.empty()) << "fault at step " << step;
         if (!fired) {
             EXPECT_TRUE(completed);
             EXPECT_GT(step, 10);  // the action really went through many steps
@@ -133,7 +134,7 @@ TEST(HideFailures, HideAllNeverLeavesAHiddenWindowUnrecorded) {
 
 TEST(HideFailures, HideActiveWithItsCascadeNeverLeavesAHiddenWindowUnrecorded) {
     failAtEveryStep(threeApplications, [](SimDesktop& desk) {
-        return desk.engine.actions().hideActiveApplication(ActionSender::HideHotkey, kHide);
+        return desk.engine.actions().hideActiveApplication(ActivationSource::Hotkey, kHide);
     });
 }
 
@@ -181,7 +182,7 @@ TEST_F(HideActions, HideActiveHidesTheForegroundApplicationFromTheListAsLastRefr
     const WindowId untitledDoc = open({"", word});
     machine.windows.setForeground(doc2);
 
-    EXPECT_TRUE(actions.hideActiveApplication(ActionSender::HideHotkey, kHide));
+    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
 
     // The target first, then its application's other windows from the end of the list.
     EXPECT_EQ(hiddenHandles(), (std::vector<std::string>{text(doc2), text(doc1), text(doc3)}));
@@ -193,7 +194,7 @@ TEST_F(HideActions, HideActiveHidesTheForegroundApplicationFromTheListAsLastRefr
     // Without the cascade only the target goes.
     options.hideParentWindows = false;
     machine.windows.setForeground(note);
-    EXPECT_TRUE(actions.hideActiveApplication(ActionSender::HideHotkey, kHide));
+    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
     EXPECT_FALSE(isVisible(note));
     EXPECT_TRUE(isVisible(otherNote));
 }
@@ -224,7 +225,7 @@ TEST_F(HideActions, EveryHideNamesTheWindowsItMayTakeBeforeTheFirstGoes) {
         options.hideParentWindows = c.hideParent;
         machine.windows.setForeground(doc2);
         EXPECT_TRUE(c.hideAll ? actions.hideAllWindows(kHide)
-                              : actions.hideActiveApplication(ActionSender::HideHotkey, kHide));
+                              : actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
         std::vector<std::string> expected;
         for (WindowId window : c.announced) expected.push_back(text(window));
         ASSERT_EQ(links.announcedHides.size(), 1u);
@@ -236,7 +237,7 @@ TEST_F(HideActions, EveryHideNamesTheWindowsItMayTakeBeforeTheFirstGoes) {
     // Nothing to hide, nothing announced.
     links.announcedHides.clear();
     for (WindowId window : {doc1, note, doc2}) machine.windows.setVisible(window, false);
-    EXPECT_TRUE(actions.hideActiveApplication(ActionSender::HideHotkey, kHide));
+    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
     EXPECT_TRUE(actions.hideAllWindows(kHide));
     EXPECT_TRUE(links.announcedHides.empty());
 }
@@ -250,14 +251,13 @@ TEST_F(HideActions, HideActiveTakesTheForegroundWindowUnlessThePanicButtonStarte
 
     struct Case {
         WindowId myHandle;
-        ActionSender sender;
+        ActivationSource sender;
         WindowId expected;
     } cases[] = {
-        {panicWindow, ActionSender::PanicWindow, worked},
-        {WindowId{}, ActionSender::PanicWindow, worked},
-        {panicWindow, ActionSender::HideHotkey, front},
-        {WindowId{}, ActionSender::HideHotkey, front},  // no panic window: still the foreground
-        {WindowId{}, ActionSender::None, front},  // the default hide hotkey
+        {panicWindow, ActivationSource::PanicButton, worked},
+        {WindowId{}, ActivationSource::PanicButton, worked},
+        {panicWindow, ActivationSource::Hotkey, front},
+        {WindowId{}, ActivationSource::Hotkey, front},  // no panic window: still the foreground
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.sender));
@@ -278,7 +278,7 @@ TEST_F(HideActions, HideActiveLeavesTheDesktopUntitledInvisibleAndOwnWindowsAlon
     const WindowId own = open(word, links.caption);
     for (WindowId target : {desktopWindow, untitled, invisible, cache, own, WindowId{}}) {
         machine.windows.setForeground(target);
-        EXPECT_TRUE(actions.hideActiveApplication(ActionSender::HideHotkey, kHide));
+        EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
     }
     EXPECT_TRUE(state.hiddenWindows.empty());
     EXPECT_EQ(machine.windows.counts().showWindow, 0);
@@ -292,12 +292,12 @@ TEST_F(HideActions, HideActiveHidesAnExcludedTargetButTheCascadeOnlyReachesListe
     engine.inventory().refreshInventory();
 
     machine.windows.setForeground(doc);
-    EXPECT_TRUE(actions.hideActiveApplication(ActionSender::HideHotkey, kHide));
+    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
     EXPECT_EQ(hiddenTitles(), (std::vector<std::string>{"Doc"}));
     EXPECT_TRUE(isVisible(keptByWindow));
 
     machine.windows.setForeground(keptByWindow);
-    EXPECT_TRUE(actions.hideActiveApplication(ActionSender::HideHotkey, kHide));
+    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
     EXPECT_EQ(hiddenTitles(), (std::vector<std::string>{"Doc", "Kept"}));
 }
 
@@ -305,7 +305,7 @@ TEST_F(HideActions, HideActiveClosesTheMainWindowFirst) {
     const WindowId doc = open(word, "Doc");
     links.mainWindowVisible = true;
     machine.windows.setForeground(doc);
-    EXPECT_TRUE(actions.hideActiveApplication(ActionSender::HideHotkey, kHide));
+    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
     EXPECT_EQ(links.log, (std::vector<std::string>{"closeMainWindow"}));
     EXPECT_FALSE(isVisible(doc));
 }
@@ -315,12 +315,12 @@ TEST_F(HideActions, ShowHideWindowRefusesThePanicButtonAndAnswersThePreviousVisi
     const WindowId doc = open(word, "Doc");
     links.panicHandle = panic;
 
-    EXPECT_FALSE(actions.showHideWindow(ActionSender::None, kHide, text(panic)));
+    EXPECT_FALSE(actions.showHideWindow(kHide, text(panic)));
     EXPECT_TRUE(isVisible(panic));
-    EXPECT_TRUE(actions.showHideWindow(ActionSender::None, kHide, text(doc)));
-    EXPECT_FALSE(actions.showHideWindow(ActionSender::None, kHide, text(doc)));  // already hidden
+    EXPECT_TRUE(actions.showHideWindow(kHide, text(doc)));
+    EXPECT_FALSE(actions.showHideWindow(kHide, text(doc)));  // already hidden
     EXPECT_FALSE(isVisible(doc));
-    EXPECT_FALSE(actions.showHideWindow(ActionSender::None, kHide, "not a handle"));
+    EXPECT_FALSE(actions.showHideWindow(kHide, "not a handle"));
 }
 
 TEST_F(HideActions, EveryShowSwitchesTheMuteOffAndLiftsTheLockWhenSoConfigured) {
@@ -329,7 +329,7 @@ TEST_F(HideActions, EveryShowSwitchesTheMuteOffAndLiftsTheLockWhenSoConfigured) 
     options.muteAudio = true;
     options.disableCtrlAltDel = true;
 
-    EXPECT_TRUE(actions.showHideWindow(ActionSender::None, kShow, text(doc)));
+    EXPECT_TRUE(actions.showHideWindow(kShow, text(doc)));
     EXPECT_TRUE(isVisible(doc));
     EXPECT_EQ(machine.windows.foreground(), doc);
     EXPECT_EQ(links.log, (std::vector<std::string>{"closePanicWindow", "switchMuteOff", "liftCtrlAltDelRestrictions"}));
@@ -337,7 +337,7 @@ TEST_F(HideActions, EveryShowSwitchesTheMuteOffAndLiftsTheLockWhenSoConfigured) 
     links.log.clear();
     options.muteAudio = false;
     options.disableCtrlAltDel = false;
-    EXPECT_TRUE(actions.showHideWindow(ActionSender::None, kHide, text(doc)));
+    EXPECT_TRUE(actions.showHideWindow(kHide, text(doc)));
     EXPECT_EQ(links.log, (std::vector<std::string>{"closePanicWindow"}));
 }
 

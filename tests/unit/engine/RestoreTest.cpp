@@ -72,7 +72,7 @@ TEST_F(Restore, NoHideActionTakesAWindowThatRestoreWouldNotBringBack) {
     engine.inventory().refreshInventory();
     ASSERT_TRUE(engine.actions().hideAllWindows(kHide));
     machine.windows.setForeground(cache);
-    ASSERT_TRUE(engine.actions().hideActiveApplication(ActionSender::HideHotkey, kHide));
+    ASSERT_TRUE(engine.actions().hideActiveApplication(ActivationSource::Hotkey, kHide));
     selectVisible("Cache Manager");
     exclusionPage.hideSelectedWindow();
 

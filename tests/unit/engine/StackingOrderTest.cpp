@@ -174,7 +174,7 @@ TEST_F(StackingOrder, TwoHidesComeBackFirstHidesWindowsOnTop) {
     const WindowId report = w[3];
     options.hideParentWindows = true;
     engine.inventory().refreshInventory();
-    ASSERT_TRUE(engine.actions().hideActiveApplication(ActionSender::HideHotkey, kHide));  // Word's windows
+    ASSERT_TRUE(engine.actions().hideActiveApplication(ActivationSource::Hotkey, kHide));  // Word's windows
     hideAll();  // then Notepad's
     engine.hiddenWindows().restoreWindows();
     EXPECT_EQ(desk(), (Desk{{w[3], w[1], w[2], w[0]}, report}));

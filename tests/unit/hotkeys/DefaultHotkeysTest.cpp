@@ -6,18 +6,16 @@
 namespace umbrix::hotkeys {
 namespace {
 
-using Call = RecordingDispatchers::Call;
 constexpr KeyCombination kCtrlSpace = kCtrlBit | 0x20;
 constexpr KeyCombination kCtrlBackspace = kCtrlBit | 0x08;
 
 class DefaultHotkeysTest : public ::testing::Test, protected HotkeyFixture {
 protected:
-    DefaultHotkeysTest() { router.setApplicationHook(&dispatchers); }
     OwnedHotkeyWindow applicationWindow{machine.hotkeys};
 };
 
-TEST_F(DefaultHotkeysTest, CtrlSpaceAndCtrlBackspaceReachTheDefaultDispatcherUnderTheAtomsOf321And432) {
-    DefaultHotkeys keys(machine.hotkeys, applicationWindow.get());
+TEST_F(DefaultHotkeysTest, CtrlSpaceAndCtrlBackspaceHideAndUnhideUnderTheAtomsOf321And432) {
+    DefaultHotkeys keys(machine.hotkeys, router, applicationWindow.get());
     EXPECT_TRUE(keys.registerHotkeys().complete());
     EXPECT_EQ(keys.hideAtom(), machine.hotkeys.findAtom("321"));
     EXPECT_EQ(keys.unhideAtom(), machine.hotkeys.findAtom("432"));
@@ -25,9 +23,9 @@ TEST_F(DefaultHotkeysTest, CtrlSpaceAndCtrlBackspaceReachTheDefaultDispatcherUnd
 
     press(kCtrlSpace);
     press(kCtrlBackspace);
-    EXPECT_EQ(dispatchers.calls,
-              (std::vector<Call>{{"dispatchDefaultHotkey", ActivationSender::None, keys.hideAtom()},
-                                 {"dispatchDefaultHotkey", ActivationSender::None, keys.unhideAtom()}}));
+    EXPECT_EQ(activation.calls, (std::vector<std::string>{"hide", "unhide"}));
+    ASSERT_NE(router.bindingOf(applicationWindow.get(), keys.hideAtom()), nullptr);
+    EXPECT_EQ(router.bindingOf(applicationWindow.get(), keys.hideAtom())->keys, KeySet::Default);
     EXPECT_TRUE(keys.isHideAtom(keys.hideAtom()));
     EXPECT_FALSE(keys.isHideAtom(keys.unhideAtom()));
     EXPECT_TRUE(keys.isUnhideAtom(keys.unhideAtom()));
@@ -35,12 +33,12 @@ TEST_F(DefaultHotkeysTest, CtrlSpaceAndCtrlBackspaceReachTheDefaultDispatcherUnd
 
 TEST_F(DefaultHotkeysTest, ACombinationAnotherProgramHoldsStaysUnregisteredAndTheResultSaysSo) {
     holdElsewhere(kCtrlSpace);
-    DefaultHotkeys keys(machine.hotkeys, applicationWindow.get());
+    DefaultHotkeys keys(machine.hotkeys, router, applicationWindow.get());
     auto result = keys.registerHotkeys();
     EXPECT_FALSE(result.hide);
     EXPECT_TRUE(result.unhide);
     EXPECT_EQ(press(kCtrlSpace), sim::SimHotkeys::PressOutcome::OtherProgram);
-    EXPECT_TRUE(dispatchers.calls.empty());
+    EXPECT_TRUE(activation.calls.empty());
 
     // Registering again (after a theme change) tries the missing one only.
     releaseElsewhere(kCtrlSpace);
@@ -49,7 +47,7 @@ TEST_F(DefaultHotkeysTest, ACombinationAnotherProgramHoldsStaysUnregisteredAndTh
 }
 
 TEST_F(DefaultHotkeysTest, AThemeChangeReleasesEverythingAndCtrlSpaceStillHidesAfterwards) {
-    DefaultHotkeys keys(machine.hotkeys, applicationWindow.get());
+    DefaultHotkeys keys(machine.hotkeys, router, applicationWindow.get());
     keys.registerHotkeys();
     keys.unregisterHotkeys();
     EXPECT_FALSE(programHolds(kCtrlSpace));
@@ -60,14 +58,15 @@ TEST_F(DefaultHotkeysTest, AThemeChangeReleasesEverythingAndCtrlSpaceStillHidesA
 
     keys.registerHotkeys();
     press(kCtrlSpace);
-    ASSERT_EQ(dispatchers.calls.size(), 1u);
-    EXPECT_TRUE(keys.isHideAtom(dispatchers.calls[0].messageSent));
+    EXPECT_EQ(activation.calls, std::vector<std::string>{"hide"});
+    // The released identifiers left the router's table with their registrations.
+    EXPECT_TRUE(keys.isHideAtom(keys.hideAtom()));
 }
 
 TEST_F(DefaultHotkeysTest, TheControllerReleasesTheHotkeysOnCloseAndTheAtomsOnDestruction) {
     std::uint16_t otherReference = machine.hotkeys.globalAddAtom("321");  // another program's
     {
-        DefaultHotkeys keys(machine.hotkeys, applicationWindow.get());
+        DefaultHotkeys keys(machine.hotkeys, router, applicationWindow.get());
         keys.registerHotkeys();
         keys.releaseRegistrations();
         EXPECT_TRUE(machine.hotkeys.registrations().empty());
@@ -79,7 +78,7 @@ TEST_F(DefaultHotkeysTest, TheControllerReleasesTheHotkeysOnCloseAndTheAtomsOnDe
 
 TEST_F(DefaultHotkeysTest, WithoutAnAtomNothingIsRegisteredUnderIdentifierZero) {
     machine.hotkeys.nextAtom = 0xBFFF;  // the atom table is full
-    DefaultHotkeys keys(machine.hotkeys, applicationWindow.get());
+    DefaultHotkeys keys(machine.hotkeys, router, applicationWindow.get());
     auto result = keys.registerHotkeys();
     EXPECT_FALSE(result.hide);
     EXPECT_FALSE(result.unhide);

@@ -11,28 +11,28 @@ protected:
 };
 
 TEST_F(GlobalHotkeyTest, ActivationRegistersTheCodesModifiersAndKeyOnTheOwnerWindow) {
-    GlobalHotkey component(machine.hotkeys, identifiers, router, window.get(), 0xE041);
+    GlobalHotkey component(machine.hotkeys, identifiers, router, window.get(), 0xE041, Intent::Unhide);
     component.setActive(true);
     ASSERT_TRUE(component.active());
     using sim::SimHotkeys;
     EXPECT_EQ(machine.hotkeys.registrations(),
               (std::vector<SimHotkeys::Registration>{{window.get(), 0, 0x7, 0x41}}));  // MOD_ALT|MOD_CONTROL|MOD_SHIFT
 
-    std::vector<GlobalHotkey*> senders;
-    component.OnHotkey = [&](GlobalHotkey& sender) { senders.push_back(&sender); };
+    // Its press reaches the intent it was made for.
     EXPECT_EQ(press(0xE041), sim::SimHotkeys::PressOutcome::Program);
-    EXPECT_EQ(senders, std::vector<GlobalHotkey*>{&component});
+    EXPECT_EQ(activation.calls, std::vector<std::string>{"unhide"});
 
     component.setActive(false);
     EXPECT_FALSE(component.active());
     EXPECT_FALSE(programHolds(0xE041));
     EXPECT_EQ(press(0xE041), sim::SimHotkeys::PressOutcome::Nobody);
-    EXPECT_EQ(senders.size(), 1u);
+    EXPECT_EQ(activation.calls.size(), 1u);
+    EXPECT_EQ(router.bindingOf(window.get(), component.identifier()), nullptr);
 }
 
 TEST_F(GlobalHotkeyTest, EveryActivationOfAnyComponentTakesTheNextIdentifier) {
-    GlobalHotkey hide(machine.hotkeys, identifiers, router, window.get(), 0x4048);
-    GlobalHotkey unhide(machine.hotkeys, identifiers, router, window.get(), 0x4055);
+    GlobalHotkey hide(machine.hotkeys, identifiers, router, window.get(), 0x4048, Intent::Unhide);
+    GlobalHotkey unhide(machine.hotkeys, identifiers, router, window.get(), 0x4055, Intent::Unhide);
     std::vector<std::int32_t> seen;
     auto activateAndNote = [&](GlobalHotkey& component) {
         component.setActive(true);
@@ -50,7 +50,7 @@ TEST_F(GlobalHotkeyTest, EveryActivationOfAnyComponentTakesTheNextIdentifier) {
 }
 
 TEST_F(GlobalHotkeyTest, ChangingTheCodeOfAnActiveComponentRegistersItAnewUnderANewIdentifier) {
-    GlobalHotkey component(machine.hotkeys, identifiers, router, window.get(), 0x4048);
+    GlobalHotkey component(machine.hotkeys, identifiers, router, window.get(), 0x4048, Intent::Unhide);
     component.setActive(true);
     component.setHotkey(0x4048);  // the same code changes nothing
     EXPECT_EQ(component.identifier(), 0);
@@ -82,7 +82,7 @@ TEST_P(FailureRetryRule, OnlyAChangedCodeIsTriedAgain) {
     const RetryCase& c = GetParam();
     holdElsewhere(0x4048);
     holdElsewhere(0x4049);
-    GlobalHotkey component(machine.hotkeys, identifiers, router, window.get(), 0x4048);
+    GlobalHotkey component(machine.hotkeys, identifiers, router, window.get(), 0x4048, Intent::Unhide);
     int calls = 0;
     if (c.hasCallback) {
         component.OnHotkeyRegisterFailed = [&](GlobalHotkey& sender, KeyCombination& code) {
@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlobalHotkeyTest, CodeZeroNamesNoKeyAndIsNeverRegistered) {
-    GlobalHotkey first(machine.hotkeys, identifiers, router, window.get(), 0);
-    GlobalHotkey second(machine.hotkeys, identifiers, router, window.get(), 0);
+    GlobalHotkey first(machine.hotkeys, identifiers, router, window.get(), 0, Intent::Unhide);
+    GlobalHotkey second(machine.hotkeys, identifiers, router, window.get(), 0, Intent::Unhide);
     int failures = 0;
     second.OnHotkeyRegisterFailed = [&](GlobalHotkey&, KeyCombination&) { ++failures; };
     first.setActive(true);
@@ -126,7 +126,7 @@ TEST_F(GlobalHotkeyTest, CodeZeroNamesNoKeyAndIsNeverRegistered) {
 
 TEST_F(GlobalHotkeyTest, AComponentReleasesItsHotkeyWhenItGoes) {
     {
-        GlobalHotkey component(machine.hotkeys, identifiers, router, window.get(), 0x4048);
+        GlobalHotkey component(machine.hotkeys, identifiers, router, window.get(), 0x4048, Intent::Unhide);
         component.setActive(true);
         EXPECT_TRUE(programHolds(0x4048));
     }

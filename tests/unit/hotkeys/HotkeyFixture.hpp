@@ -1,40 +1,44 @@
 #pragma once
 // The hotkey machinery of one program against the simulated session.
 #include <exception>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "hotkeys/GlobalHotkey.hpp"
 #include "hotkeys/HotkeyRouter.hpp"
 #include "hotkeys/HotkeyText.hpp"
 #include "hotkeys/OwnedHotkeyWindow.hpp"
+#include "settings/Options.hpp"
 #include "sim/SimMachine.hpp"
 
 namespace umbrix::hotkeys {
 
-// Records every dispatch, in order.
-class RecordingDispatchers : public DefaultHotkeyDispatcher, public HotkeyComponentDispatcher {
+// Records every intent the router delivers, in order: "hide", "hide from the panic button",
+// "unhide", "exit stealth".
+class RecordingActivation : public ActivationIntents {
 public:
-    struct Call {
-        const char* dispatcher;
-        ActivationSender sender;
-        std::int32_t messageSent;
-        friend bool operator==(const Call&, const Call&) = default;
-    };
-    void dispatchDefaultHotkey(ActivationSender sender, std::int32_t messageSent) override {
-        calls.push_back({"dispatchDefaultHotkey", sender, messageSent});
-        if (onDispatchDefaultHotkey) onDispatchDefaultHotkey(messageSent);
+    void hide(ActivationSource source) override {
+        note(source == ActivationSource::PanicButton ? "hide from the panic button" : "hide");
     }
-    void dispatchComponentHotkey(ActivationSender sender) override {
-        calls.push_back({"dispatchComponentHotkey", sender, 0});
-        if (onDispatchComponentHotkey) onDispatchComponentHotkey(sender);
+    void unhide() override { note("unhide"); }
+    void exitStealth() override { note("exit stealth"); }
+
+    std::vector<std::string> calls;
+    // Runs with each intent as it arrives, as the activation's modal windows would.
+    std::function<void(const std::string&)> onIntent;
+
+private:
+    void note(const std::string& intent) {
+        calls.push_back(intent);
+        if (onIntent) onIntent(intent);
     }
-    std::vector<Call> calls;
-    std::function<void(std::int32_t)> onDispatchDefaultHotkey;
-    std::function<void(ActivationSender)> onDispatchComponentHotkey;
 };
 
 class HotkeyFixture {
 protected:
+    HotkeyFixture() { router.setActivation(&activation); }
+
     // A combination as the user presses it.
     sim::SimHotkeys::PressOutcome press(KeyCombination code) {
         return machine.hotkeys.press(hotkeyModifiersOf(code), virtualKeyOf(code));
@@ -51,10 +55,12 @@ protected:
 
     sim::SimMachine machine;
     std::vector<std::exception_ptr> errors;
-    HotkeyRouter router{machine.hotkeys, [this](std::exception_ptr error) { errors.push_back(error); }};
+    // The user's choices the router reads at each press: default mode unless a test says.
+    settings::Options options;
+    HotkeyRouter router{machine.hotkeys, options, [this](std::exception_ptr error) { errors.push_back(error); }};
     HotkeyIdentifiers identifiers;
     HotkeyText text{machine.hotkeys, machine.text};
-    RecordingDispatchers dispatchers;
+    RecordingActivation activation;
 };
 
 }  // namespace umbrix::hotkeys

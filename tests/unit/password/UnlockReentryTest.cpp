@@ -6,23 +6,25 @@
 namespace umbrix::password {
 namespace {
 
-using hotkeys::ActivationSender;
-
 // A WM_HOTKEY of the unhide key while the unlock prompt that the same key opened is still on
 // screen: the modal loop delivers it at once, and it must neither show a second prompt nor count
 // as an unlock.
-class UnlockReentryTest : public ::testing::Test, protected PasswordFixture, public hotkeys::HotkeyComponentDispatcher {
+class UnlockReentryTest : public ::testing::Test, protected PasswordFixture, public hotkeys::ActivationIntents {
 protected:
+    UnlockReentryTest() { router.setActivation(this); }
+
     // Only the password step of the unhide sequence, and what it answered.
-    void dispatchComponentHotkey(ActivationSender sender) override {
-        if (sender == ActivationSender::CustomUnhide) answers.push_back(prompts.askToUnlock());
-    }
+    void hide(ActivationSource) override {}
+    void unhide() override { answers.push_back(prompts.askToUnlock()); }
+    void exitStealth() override {}
     void pressUnhide() {
         machine.hotkeys.press(hotkeys::hotkeyModifiersOf(hotkeys::kCustomUnhideInitial),
                               hotkeys::virtualKeyOf(hotkeys::kCustomUnhideInitial));
     }
 
-    hotkeys::HotkeyRouter router{machine.hotkeys, [](std::exception_ptr error) { std::rethrow_exception(error); }};
+    settings::Options options;
+    hotkeys::HotkeyRouter router{machine.hotkeys, options,
+                                 [](std::exception_ptr error) { std::rethrow_exception(error); }};
     hotkeys::HotkeyIdentifiers identifiers;
     hotkeys::HotkeyText text{machine.hotkeys, machine.text};
     hotkeys::HotkeyComponents components{machine.hotkeys, machine.dialogs, identifiers, router, text};
@@ -30,11 +32,10 @@ protected:
 
     // Custom mode with Ctrl+H and Ctrl+U.
     void bindCustomHotkeys() {
-        settings::Options options;
         options.useDefaultHotkeys = false;
         options.hideHotkeyText = "Ctrl+H";
         options.unhideHotkeyText = "Ctrl+U";
-        components.bindAtCreation(options, *this);
+        components.bindAtCreation(options);
     }
 };
 

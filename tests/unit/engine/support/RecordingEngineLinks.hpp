@@ -18,9 +18,10 @@ class RecordingEngineLinks final : public OwnWindows,
                                    public AudioMute,
                                    public ForegroundHistory,
                                    public EngineDialogs,
-                                   public HideJournal {
+                                   public HideJournal,
+                                   public FailureLog {
 public:
-    EngineLinks links() { return EngineLinks{*this, *this, *this, *this, *this, *this, *this, *this}; }
+    EngineLinks links() { return EngineLinks{*this, *this, *this, *this, *this, *this, *this, *this, *this}; }
 
     // Answers.
     std::string caption = "UBX 7 for Office (Portable)";
@@ -113,6 +114,9 @@ public:
     }
     void record(const HiddenWindowList& hidden) override { recordedLists.push_back(hidden.size()); }
     std::vector<std::size_t> recordedLists;  // the size of the list at each record
+
+    void bestEffortFailed(std::string_view step, const std::exception&) override { failedSteps.emplace_back(step); }
+    std::vector<std::string> failedSteps;  // the best-effort steps a failure ended, in order
 
 private:
     void note(const std::string& call) {
