@@ -496,9 +496,9 @@ TEST_F(MainWindowTest, AHotkeyThatChangesTheListsWhileItIsOpenRedrawsThem) {
 }
 
 // The captions of a context menu and whether each is enabled, as the user sees them.
-std::vector<std::pair<std::string, bool>> shown(const std::vector<ContextMenuEntry>& menu) {
+std::vector<std::pair<std::string, bool>> shown(const std::vector<platform::MenuEntry>& menu) {
     std::vector<std::pair<std::string, bool>> entries;
-    for (const auto& entry : menu) entries.emplace_back(std::string(entry.caption), entry.enabled);
+    for (const auto& entry : menu) entries.emplace_back(entry.caption, entry.enabled);
     return entries;
 }
 
