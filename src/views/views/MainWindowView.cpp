@@ -255,34 +255,17 @@ bool MainWindowView::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         }
         case WM_COMMAND: {
             if (LOWORD(wParam) == IDCANCEL && !lParam) {  // Escape, through the dialog keys
-                window_.react([this] { window_.close(); });
+                window_.close();
                 return true;
             }
             const auto control = reinterpret_cast<HWND>(lParam);
-            const int code = HIWORD(wParam);
-            bool handled = false;
-            if (control) window_.react([&] { handled = onControlCommand(control, code); });
-            return handled;
+            return control && onControlCommand(control, HIWORD(wParam));
         }
-        case WM_HSCROLL: {
-            const auto control = reinterpret_cast<HWND>(lParam);
-            bool handled = false;
-            window_.react([&] { handled = activePage() && activePage()->onScroll(control); });
-            return handled;
-        }
-        case WM_NOTIFY: {
-            const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
-            bool handled = false;
-            window_.react([&] { handled = activePage() && activePage()->onNotify(header); });
-            return handled;
-        }
-        case WM_CONTEXTMENU: {
-            const auto control = reinterpret_cast<HWND>(wParam);
-            window_.react([&] {
-                if (activePage()) (void)activePage()->onContextMenu(control, lParam);
-            });
+        case WM_HSCROLL: return activePage() && activePage()->onScroll(reinterpret_cast<HWND>(lParam));
+        case WM_NOTIFY: return activePage() && activePage()->onNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        case WM_CONTEXTMENU:
+            if (activePage()) (void)activePage()->onContextMenu(reinterpret_cast<HWND>(wParam), lParam);
             return true;
-        }
         case WM_GETMINMAXINFO: {
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
             limits->ptMinTrackSize = {scaled(kMinWidth), scaled(kMinHeight)};

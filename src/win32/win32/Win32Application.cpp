@@ -34,7 +34,7 @@ void Win32Application::freeClosedViews() {
     std::erase_if(closed_, [](const auto& view) { return !view->handlingMessage(); });
 }
 
-void Win32Application::setReactionErrorHandler(std::function<void(std::exception_ptr)> handler) {
+void Win32Application::setReactionErrorHandler(ReactionErrorHandler handler) {
     onReactionError_ = std::move(handler);
     for (const Open& open : open_) open.view->setErrorHandler(onReactionError_);
 }

@@ -115,13 +115,11 @@ void MainWindow::show() {
 }
 
 void MainWindow::onActivated() {
-    // A list that cannot be rebuilt leaves the window as it was; the failure is logged.
-    react([this] {
-        if (!visible_) return;
-        refreshVisibleWindows();
-        if (!activePage_) activePage_ = MainPage::Welcome;
-        notifyChanged();
-    });
+    // A list that cannot be rebuilt leaves the window as it was; the host logs the failure.
+    if (!visible_) return;
+    refreshVisibleWindows();
+    if (!activePage_) activePage_ = MainPage::Welcome;
+    notifyChanged();
 }
 
 void MainWindow::takeFocus() {

@@ -102,9 +102,6 @@ struct MainWindowLinks {
     std::function<void()> unhideGuardChanged;
     // The close's save of the settings and the exclusion file.
     std::function<void()> writeSettings;
-    // Runs a reaction to the user under the program's error hook: what fails is reported there,
-    // and the window goes on.
-    std::function<void(const std::function<void()>&)> runReaction;
 };
 
 class MainWindow final : public platform::ModelessWindow {
@@ -125,8 +122,6 @@ public:
 
     // The view redraws from the model after this; it is told after every change the model
     // makes on its own (a page shown, a list rebuilt). Empty: no view listens.
-    // A reaction of the view to the user, under the program's error hook.
-    void react(const std::function<void()>& reaction) { links_.runReaction(reaction); }
     void setChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
     // The engine's lists the pages show, and the image list of their icons.
     const engine::EngineState& engineState() { return links_.engine.state(); }
