@@ -16,10 +16,10 @@ inline constexpr int kMargin = 12;  // around a page, between columns and betwee
 inline constexpr int kRelated = 4;  // between a label and what it names, between rows of one group
 inline constexpr int kRowGap = 6;  // between rows of controls
 inline constexpr int kButtonTextSide = 14;  // each side of a button's text
-inline constexpr int kButtonTextAbove = 6;  // above and below a button's text
+inline constexpr int kButtonTextAbove = 7;  // above and below a button's text
 inline constexpr int kButtonMinWidth = 90;  // a short caption still makes a button of the usual width
-inline constexpr int kLabelTextAbove = 2;  // above and below a label's line
-inline constexpr int kFieldTextAbove = 4;  // above and below an edit field's text, inside its border
+inline constexpr int kLabelTextAbove = 3;  // above and below a label's line
+inline constexpr int kFieldTextAbove = 3;  // above and below an edit field's text, inside its border
 inline constexpr int kFieldBorder = 2;  // the sunken edge, each side
 inline constexpr int kFieldMinWidth = 180;  // a field holds a hotkey's text without scrolling
 inline constexpr int kMarkWidth = 20;  // a check box's or radio button's mark and its gap to the text
@@ -30,8 +30,8 @@ inline constexpr int kGroupInside = 12;  // a group box's border to its controls
 inline constexpr int kGroupBottom = 8;  // below a group box's last control
 inline constexpr int kListDropDown = 240;  // a drop-down list's height when open
 inline constexpr int kSliderHeight = 30;  // a track bar with its ticks
-inline constexpr int kNavigationTextAbove = 14;  // above and below a navigation entry's caption
-inline constexpr int kMenuButtonTextAbove = 10;  // above and below the navigation menu button's caption
+inline constexpr int kNavigationTextAbove = 15;  // above and below a navigation entry's caption
+inline constexpr int kMenuButtonTextAbove = 11;  // above and below the navigation menu button's caption
 }  // namespace spacing
 
 // A control's text as it is now.
