@@ -15,7 +15,8 @@ Application::Application(platform::Platform& platform, platform::ApplicationPort
     : platform_(platform), windows_(windows), droppedErrors_(platform.files, platform.system) {
     // A window's reaction that fails is the program's last resort like any other: it goes where
     // every reaction's error goes, and the window and the program go on.
-    windows_.setReactionErrorHandler([this](std::exception_ptr error) { errors_.handle("window", error); });
+    windows_.setReactionErrorHandler(
+        [this](const std::string& window, std::exception_ptr error) { errors_.handle(window, error); });
 }
 
 Application::~Application() { windows_.setReactionErrorHandler(nullptr); }
@@ -105,9 +106,7 @@ void Application::createLongLivedWindows() {
     errors_.run("create the main window", [this] { program_->createMainWindow(windows_); });
     errors_.run("read the configuration", [this] { program_->initConfiguration(); });
     errors_.run("create the explanation window", [this] {
-        explanationWindow_ = std::make_unique<ui::ExplanationWindow>(
-            windows_, mainWindowFocus_,
-            [this](const std::function<void()>& reaction) { errors_.run("explanation window", reaction); });
+        explanationWindow_ = std::make_unique<ui::ExplanationWindow>(windows_, mainWindowFocus_);
         explanationWindow_->onCreate();
     });
     errors_.run("load the panic button settings", [this] { program_->loadPanicWindowState(); });

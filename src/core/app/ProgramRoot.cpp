@@ -107,7 +107,6 @@ void ProgramRoot::createMainWindow(platform::ModelessWindowHost& windows) {
                 errors_.run("save the settings when the main window closes",
                             [this] { (void)writeMainWindowSelections(); });
             },
-        .runReaction = [this](const std::function<void()>& reaction) { errors_.run("main window", reaction); },
     });
     mainWindow_->onCreate();
     router_.setAfterHotkey([this] { mainWindow_->onListsChanged(); });
@@ -177,7 +176,6 @@ void ProgramRoot::createPanicWindow(platform::ApplicationPort& windows, std::fun
             [this] {
                 if (mainWindow_) mainWindow_->panicButtonShownOrHidden();
             },
-        .runReaction = [this](const std::function<void()>& reaction) { errors_.run("panic button", reaction); },
     });
     if (mainWindow_) mainWindow_->connectPanicButton(*panicWindow_);
     engineLinks_.panicWindow = panicWindow_.get();

@@ -29,14 +29,8 @@ struct ExplanationEntry {
 
 class ExplanationWindow final : public platform::ModelessWindow {
 public:
-    // Runs one reaction to the window's input; the program's runs it under its error hook, so
-    // that a failure ends that reaction and never leaves through the window's message handler.
-    using ReactionRunner = std::function<void(const std::function<void()>& reaction)>;
-
-    ExplanationWindow(
-        platform::ModelessWindowHost& windows, MainWindowFocus& mainWindow,
-        ReactionRunner runReaction = [](const std::function<void()>& reaction) { reaction(); })
-        : windows_(windows), mainWindow_(mainWindow), runReaction_(std::move(runReaction)) {}
+    ExplanationWindow(platform::ModelessWindowHost& windows, MainWindowFocus& mainWindow)
+        : windows_(windows), mainWindow_(mainWindow) {}
 
     std::string name() const override { return "explanation window"; }
 
@@ -51,28 +45,17 @@ public:
     bool visible() const { return visible_; }
 
     // A click, a key, the focus leaving or a close request each hide the window.
-    void onClick() {
-        runReaction_([this] { hide(); });
-    }
-    void onMouseUp() {
-        runReaction_([this] { hide(); });
-    }
-    void onKeyDown() {
-        runReaction_([this] { hide(); });
-    }
-    void onFocusLost() override {
-        runReaction_([this] { hide(); });
-    }
-    void onCloseRequest() override {
-        runReaction_([this] { hide(); });
-    }
+    void onClick() { hide(); }
+    void onMouseUp() { hide(); }
+    void onKeyDown() { hide(); }
+    void onFocusLost() override { hide(); }
+    void onCloseRequest() override { hide(); }
 
 private:
     void handFocusBack() { mainWindow_.focusMainWindow(); }
 
     platform::ModelessWindowHost& windows_;
     MainWindowFocus& mainWindow_;
-    ReactionRunner runReaction_;
     bool created_ = false;
     bool visible_ = false;
 };

@@ -81,10 +81,8 @@ void PanicButtonWindow::applyOpacity() {
 }
 
 void PanicButtonWindow::press() {
-    react([this] {
-        if (links_.options.alwaysHidePanicButton) hide();
-        links_.activate();
-    });
+    if (links_.options.alwaysHidePanicButton) hide();
+    links_.activate();
 }
 
 std::vector<platform::MenuEntry> PanicButtonWindow::menuEntries() const {
@@ -110,18 +108,14 @@ std::vector<platform::MenuEntry> PanicButtonWindow::menuEntries() const {
 }
 
 void PanicButtonWindow::openMenu() {
-    react([this] {
-        const std::uint32_t chosen = links_.windows.showPopupMenu(menuEntries());
-        if (chosen != 0) carryOut(static_cast<PanicMenuCommand>(chosen));
-    });
+    const std::uint32_t chosen = links_.windows.showPopupMenu(menuEntries());
+    if (chosen != 0) carryOut(static_cast<PanicMenuCommand>(chosen));
 }
 
 bool PanicButtonWindow::pressKey(std::uint16_t keys) {
     if (keys != kOpenMainWindowShortcut) return false;
     // The same rule as the menu's entry: not while the password guards hidden windows.
-    react([this] {
-        if (links_.mainWindowMayOpen()) carryOut(PanicMenuCommand::OpenMainWindow);
-    });
+    if (links_.mainWindowMayOpen()) carryOut(PanicMenuCommand::OpenMainWindow);
     return true;
 }
 
@@ -155,15 +149,13 @@ void PanicButtonWindow::setSizingBorder(bool shown) {
 }
 
 void PanicButtonWindow::onMovedOrSized(const platform::WindowBounds& moved) {
-    react([this, moved] {
-        settings::Options& o = links_.options;
-        o.panicLeft = moved.x;
-        o.panicTop = moved.y;
-        o.panicWidth = moved.width;
-        o.panicHeight = moved.height;
-        resizeChecked_ = moveOrResizeChecked_ = false;
-        setSizingBorder(false);
-    });
+    settings::Options& o = links_.options;
+    o.panicLeft = moved.x;
+    o.panicTop = moved.y;
+    o.panicWidth = moved.width;
+    o.panicHeight = moved.height;
+    resizeChecked_ = moveOrResizeChecked_ = false;
+    setSizingBorder(false);
 }
 
 void PanicButtonWindow::restoreHiddenWindows() {

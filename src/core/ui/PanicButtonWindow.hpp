@@ -69,8 +69,6 @@ struct PanicButtonLinks {
     std::function<void()> closeProgram;
     // The window was shown or hidden: the main window's "Show"/"Hide" follows.
     std::function<void()> shownOrHidden;
-    // Runs a reaction to the user under the program's error hook.
-    std::function<void(const std::function<void()>&)> runReaction;
 };
 
 class PanicButtonWindow final : public platform::ModelessWindow {
@@ -133,7 +131,6 @@ public:
     void setChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
 
 private:
-    void react(const std::function<void()>& reaction) { links_.runReaction(reaction); }
     void changeLabel();
     void toggleSizingMark(bool& mark);
     void restoreHiddenWindows();

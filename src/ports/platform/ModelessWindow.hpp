@@ -61,10 +61,12 @@ public:
     // DestroyWindow of the model's view. The model hears nothing more from it (not even the
     // loss of the focus) and may be opened again.
     virtual void closeWindow(ModelessWindow& window) noexcept = 0;
-    // An error escaping a model's reaction to its window (a close request, the loss of the
-    // focus, a move, a new scale, the view's own input) goes to `handler`, and the window goes
-    // on taking messages. Without a handler it ends the program.
-    virtual void setReactionErrorHandler(std::function<void(std::exception_ptr)> handler) = 0;
+    // The one place a window's reactions run under the program's error hook: an error escaping
+    // a model's reaction to its window (a close request, the loss of the focus, a move, a new
+    // scale, the view's own input) goes to `handler` with the window's name(), and the window
+    // goes on taking messages. Without a handler it ends the program.
+    using ReactionErrorHandler = std::function<void(const std::string& window, std::exception_ptr error)>;
+    virtual void setReactionErrorHandler(ReactionErrorHandler handler) = 0;
 
 protected:
     ~ModelessWindowHost() = default;

@@ -64,7 +64,7 @@ void SimApplication::takeFocusAway() {
         if (!window.model || !window.focused) continue;
         window.focused = false;
         platform::ModelessWindow* model = window.model;
-        react([model] { model->onFocusLost(); });
+        react(*model, [model] { model->onFocusLost(); });
         return;  // one window has the focus
     }
 }
@@ -77,7 +77,7 @@ void SimApplication::activate(platform::ModelessWindow& window) {
     if (!active) return;
     active->focused = true;
     ++active->activations;
-    react([&window] { window.onActivated(); });
+    react(window, [&window] { window.onActivated(); });
 }
 
 void SimApplication::showWindow(platform::ModelessWindow& window, platform::WindowShow how) {
@@ -147,7 +147,7 @@ bool SimApplication::minimize(platform::ModelessWindow& window) {
 
 bool SimApplication::requestClose(platform::ModelessWindow& window) {
     if (!hosted(window)) return false;
-    react([&window] { window.onCloseRequest(); });
+    react(window, [&window] { window.onCloseRequest(); });
     return true;
 }
 
@@ -168,7 +168,7 @@ bool SimApplication::moveOrSize(platform::ModelessWindow& window, const platform
     HostedWindow* moved = hosted(window);
     if (!moved) return false;
     moved->bounds = bounds;
-    react([&window, &bounds] { window.onMovedOrSized(bounds); });
+    react(window, [&window, &bounds] { window.onMovedOrSized(bounds); });
     return true;
 }
 
@@ -176,7 +176,7 @@ bool SimApplication::changeDpi(platform::ModelessWindow& window, int dpi, const 
     HostedWindow* moved = hosted(window);
     if (!moved) return false;
     if (!window.keepsScreenPixels()) moved->bounds = suggested;
-    react([&window, dpi] { window.onDpiChanged(dpi); });
+    react(window, [&window, dpi] { window.onDpiChanged(dpi); });
     return true;
 }
 

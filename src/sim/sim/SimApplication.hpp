@@ -32,9 +32,7 @@ public:
     void setWindowOpacity(platform::ModelessWindow& window, std::uint8_t alpha) override;
     void setSizingBorder(platform::ModelessWindow& window, bool shown) override;
     void closeWindow(platform::ModelessWindow& window) noexcept override;
-    void setReactionErrorHandler(std::function<void(std::exception_ptr)> handler) override {
-        onReactionError_ = std::move(handler);
-    }
+    void setReactionErrorHandler(ReactionErrorHandler handler) override { onReactionError_ = std::move(handler); }
     void destroyWindows() override;
     // Dispatches what is queued, with the controller's onIdle each time the queue runs empty,
     // then returns the quit code. A loop that would wait for ever (nothing queued, no quit after
@@ -60,14 +58,14 @@ public:
     template <class Model>
     bool userClicks(const std::function<void(Model&)>& act) {
         Model* model = shownWindow<Model>(false);
-        if (model) act(*model);
+        if (model) react(*model, [&] { act(*model); });
         return model != nullptr;
     }
     // With the keyboard, in the window that has the focus:
     template <class Model>
     bool userTypes(const std::function<void(Model&)>& act) {
         Model* model = shownWindow<Model>(true);
-        if (model) act(*model);
+        if (model) react(*model, [&] { act(*model); });
         return model != nullptr;
     }
     // The user activates another program's window: the window that has the focus loses it.
@@ -125,18 +123,18 @@ public:
     bool failWindowCreation = false;  // CreateWindowExW returns NULL
 
 private:
-    // A model's reaction to its window, as the view runs it: what escapes goes to the handler,
-    // or on to the caller when there is none.
+    // A model's reaction to its window, as the host runs it: what escapes goes to the handler
+    // with the window's name, or on to the caller when there is none.
     template <class Reaction>
-    void react(Reaction&& reaction) {
+    void react(const platform::ModelessWindow& window, Reaction&& reaction) {
         try {
             reaction();
         } catch (...) {
             if (!onReactionError_) throw;
-            onReactionError_(std::current_exception());
+            onReactionError_(window.name(), std::current_exception());
         }
     }
-    std::function<void(std::exception_ptr)> onReactionError_;
+    ReactionErrorHandler onReactionError_;
     enum class Message { Close };
     void requireWindowCreation(const std::string& which);
     HostedWindow* hosted(const platform::ModelessWindow& model);

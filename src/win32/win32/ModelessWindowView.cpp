@@ -81,7 +81,7 @@ LRESULT ModelessWindowView::handleMessage(UINT message, WPARAM wParam, LPARAM lP
         result = dispatch(message, wParam, lParam);
     } catch (...) {
         if (!onError_) std::terminate();  // nobody to take it: the program ends
-        onError_(std::current_exception());
+        onError_(model_.name(), std::current_exception());
     }
     --handling_;
     return result;

@@ -39,15 +39,16 @@ public:
     virtual bool takesDialogKeys() const { return false; }
     // The dialog keys have just handled a key of this window (the focus may have moved).
     virtual void afterDialogKey() {}
-    // Where an error escaping a reaction to a message goes (the program's last-resort handler);
-    // without one the program ends.
-    void setErrorHandler(std::function<void(std::exception_ptr)> onError) { onError_ = std::move(onError); }
+    // Where an error escaping a reaction to a message goes, with the window's name (the
+    // program's last-resort handler); without one the program ends.
+    void setErrorHandler(platform::ModelessWindowHost::ReactionErrorHandler onError) { onError_ = std::move(onError); }
 
 protected:
     // A message of the particular window (its painting, its own input): true when handled, with
     // `result` set. Close, focus, moving and a new monitor reach the model without it. Nothing
     // comes here once the window is being closed.
-    // What it throws goes to the error handler, and the message counts as handled.
+    // Every message runs under the error handler: what a reaction throws goes there with the
+    // window's name, and the message counts as handled. Nothing else wraps a window's reactions.
     virtual bool onMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT& /*result*/) {
         return false;
     }
@@ -60,7 +61,7 @@ protected:
     // An error the view has dealt with itself (it shows something else instead), for the
     // program's log: it goes where an error escaping a message goes.
     void reportError(std::exception_ptr error) const {
-        if (onError_) onError_(std::move(error));
+        if (onError_) onError_(model_.name(), std::move(error));
     }
     platform::ModelessWindow& model_;
 
@@ -69,7 +70,7 @@ private:
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     platform::WindowBounds modelBounds() const;
 
-    std::function<void(std::exception_ptr)> onError_;
+    platform::ModelessWindowHost::ReactionErrorHandler onError_;
     int handling_ = 0;
     bool closing_ = false;
 };

@@ -33,7 +33,7 @@ public:
     void setWindowOpacity(platform::ModelessWindow& window, std::uint8_t alpha) override;
     void setSizingBorder(platform::ModelessWindow& window, bool shown) override;
     void closeWindow(platform::ModelessWindow& window) noexcept override;
-    void setReactionErrorHandler(std::function<void(std::exception_ptr)> handler) override;
+    void setReactionErrorHandler(ReactionErrorHandler handler) override;
     void destroyWindows() override;
     int runMessageLoop() override;
     void quitMessageLoop(int exitCode) override;
@@ -78,7 +78,7 @@ private:
     ModelessWindowView* viewOf(const platform::ModelessWindow& window) const;
     void freeClosedViews();
     bool handledAsDialogKey(MSG& message) const;
-    std::function<void(std::exception_ptr)> onReactionError_;
+    ReactionErrorHandler onReactionError_;
     void closeModelessWindows() noexcept;
 
     using ViewFactory = std::function<std::unique_ptr<ModelessWindowView>(platform::ModelessWindow&)>;

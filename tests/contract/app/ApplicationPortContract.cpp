@@ -167,15 +167,15 @@ TEST_F(ApplicationPortContract, AModelessWindowsCloseRequestGoesToItsModelWhichH
     EXPECT_FALSE(world->windowVisible(window));
 }
 
-// A reaction that fails goes to the program's last-resort handler; the window takes its next
-// message as before.
+// A reaction that fails goes to the program's last-resort handler, named by its window; the
+// window takes its next message as before.
 TEST_F(ApplicationPortContract, AnErrorEscapingAWindowsReactionGoesToTheHandlerAndTheWindowGoesOn) {
     std::vector<std::string> errors;
-    app.setReactionErrorHandler([&errors](std::exception_ptr error) {
+    app.setReactionErrorHandler([&errors](const std::string& window, std::exception_ptr error) {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {
-            errors.emplace_back(e.what());
+            errors.emplace_back(window + ": " + e.what());
         }
     });
     ContractWindow window;
@@ -184,7 +184,7 @@ TEST_F(ApplicationPortContract, AnErrorEscapingAWindowsReactionGoesToTheHandlerA
 
     window.closeFails = true;
     world->sendClose(window);
-    EXPECT_EQ(errors, std::vector<std::string>{"the close of the contract window failed"});
+    EXPECT_EQ(errors, std::vector<std::string>{window.name() + ": the close of the contract window failed"});
     EXPECT_TRUE(world->windowExists(window));
     EXPECT_TRUE(world->windowVisible(window));
 

@@ -102,9 +102,9 @@ TEST_F(ExplanationWindow, WhileHiddenNothingReachesItAndNothingTakesTheFocus) {
     EXPECT_FALSE(windows.hostedWindow(form)->visible);
 }
 
-// A reaction that fails goes to the program's runner (its error hook), not out through the
-// window's message handler, and the window is hidden all the same.
-TEST(ExplanationWindowReactions, AFailureGoesToTheRunnerAndTheWindowStillHides) {
+// A reaction that fails goes to the host's error handler with the window's name, not out through
+// the window's message handler, and the window is hidden all the same.
+TEST(ExplanationWindowReactions, AFailureGoesToTheHostsHandlerAndTheWindowStillHides) {
     class FailingFocus final : public MainWindowFocus {
     public:
         void focusMainWindow() override { throw std::runtime_error("no main window to focus"); }
@@ -112,17 +112,18 @@ TEST(ExplanationWindowReactions, AFailureGoesToTheRunnerAndTheWindowStillHides) 
     sim::SimJournal journal;
     sim::SimApplication windows{journal};
     std::vector<std::string> caught;
-    ui::ExplanationWindow form{windows, failingFocus, [&](const std::function<void()>& reaction) {
-                                   try {
-                                       reaction();
-                                   } catch (const std::exception& error) {
-                                       caught.push_back(error.what());
-                                   }
-                               }};
+    windows.setReactionErrorHandler([&](const std::string& window, std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            caught.push_back(window + ": " + e.what());
+        }
+    });
+    ui::ExplanationWindow form{windows, failingFocus};
     form.onCreate();
     form.show();
     EXPECT_TRUE(leftClick(windows));
-    EXPECT_THAT(caught, ElementsAre("no main window to focus"));
+    EXPECT_THAT(caught, ElementsAre("explanation window: no main window to focus"));
     EXPECT_FALSE(windows.hostedWindow(form)->visible);
 }
 

@@ -466,6 +466,10 @@ TEST_F(MainWindowTest, AWindowsReactionThatFailsIsDroppedAndTheProgramGoesOn) {
     EXPECT_TRUE(machine.application.requestClose(failing));
     EXPECT_EQ(application->errors().discardedCount(), dropped + 1);
     EXPECT_EQ(application->errors().lastDiscarded(), "the window cannot close");
+    // The host runs the window's reactions and names the window in the log.
+    const std::string log =
+        machine.files.readFile(fileBesideExecutable(machine.system.exePath, "Umbrix.log")).value_or("");
+    EXPECT_NE(log.find("[failing window] the window cannot close"), std::string::npos) << log;
 
     EXPECT_TRUE(machine.application.requestClose(window()));
     EXPECT_FALSE(onScreen()) << "the main window's close box still closes it";
@@ -496,9 +500,9 @@ TEST_F(MainWindowTest, AHotkeyThatChangesTheListsWhileItIsOpenRedrawsThem) {
 }
 
 // The captions of a context menu and whether each is enabled, as the user sees them.
-std::vector<std::pair<std::string, bool>> shown(const std::vector<ContextMenuEntry>& menu) {
+std::vector<std::pair<std::string, bool>> shown(const std::vector<platform::MenuEntry>& menu) {
     std::vector<std::pair<std::string, bool>> entries;
-    for (const auto& entry : menu) entries.emplace_back(std::string(entry.caption), entry.enabled);
+    for (const auto& entry : menu) entries.emplace_back(entry.caption, entry.enabled);
     return entries;
 }
 

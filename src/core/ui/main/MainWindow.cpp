@@ -115,13 +115,11 @@ void MainWindow::show() {
 }
 
 void MainWindow::onActivated() {
-    // A list that cannot be rebuilt leaves the window as it was; the failure is logged.
-    react([this] {
-        if (!visible_) return;
-        refreshVisibleWindows();
-        if (!activePage_) activePage_ = MainPage::Welcome;
-        notifyChanged();
-    });
+    // A list that cannot be rebuilt leaves the window as it was; the host logs the failure.
+    if (!visible_) return;
+    refreshVisibleWindows();
+    if (!activePage_) activePage_ = MainPage::Welcome;
+    notifyChanged();
 }
 
 void MainWindow::takeFocus() {
@@ -155,24 +153,35 @@ void MainWindow::closeSelectedHiddenWindow() {
         hiddenWindowsPage_.closeSelectedHiddenWindow();
 }
 
-std::vector<ContextMenuEntry> MainWindow::openContextMenu(MainList list) {
+namespace {
+platform::MenuEntry contextEntry(std::string_view caption, ContextCommand command, bool enabled = true) {
+    platform::MenuEntry entry;
+    entry.command = static_cast<std::uint32_t>(command);
+    entry.caption = std::string(caption);
+    entry.enabled = enabled;
+    return entry;
+}
+}  // namespace
+
+std::vector<platform::MenuEntry> MainWindow::openContextMenu(MainList list) {
     switch (list) {
         case MainList::VisibleWindows:
-            return {{"Hide selected window", true, ContextCommand::HideSelectedWindow, {}},
-                    {"Refresh...", true, ContextCommand::RefreshVisibleWindows, {}}};
-        case MainList::WindowExclusions: return {{"Clear all", true, ContextCommand::ClearWindowExclusions, {}}};
+            return {contextEntry("Hide selected window", ContextCommand::HideSelectedWindow),
+                    contextEntry("Refresh...", ContextCommand::RefreshVisibleWindows)};
+        case MainList::WindowExclusions: return {contextEntry("Clear all", ContextCommand::ClearWindowExclusions)};
         case MainList::HiddenWindows: hiddenWindowsPage_.onListMouseDown(MouseButton::Right); break;
         case MainList::ApplicationExclusions: exclusionPage_.onApplicationListMouseDown(MouseButton::Right); break;
     }
     const SharedContextMenu& menu = contextMenu_;
-    return {{"Show selected window", menu.showSelectedWindow, ContextCommand::ShowSelectedWindow, {}},
-            {"Show all windows", menu.showAllWindows, ContextCommand::ShowAllWindows, {}},
-            {"Close window...", menu.closeWindow, ContextCommand::CloseHiddenWindow, {}},
-            {"Remove selected", menu.removeSelected, ContextCommand::RemoveApplicationExclusion, {}},
-            {"Add application",
-             menu.addApplication,
-             std::nullopt,
-             {{"Browse...", true, ContextCommand::BrowseForApplicationExclusion, {}}}}};
+    platform::MenuEntry addApplication;
+    addApplication.caption = "Add application";
+    addApplication.enabled = menu.addApplication;
+    addApplication.submenu = {contextEntry("Browse...", ContextCommand::BrowseForApplicationExclusion)};
+    return {contextEntry("Show selected window", ContextCommand::ShowSelectedWindow, menu.showSelectedWindow),
+            contextEntry("Show all windows", ContextCommand::ShowAllWindows, menu.showAllWindows),
+            contextEntry("Close window...", ContextCommand::CloseHiddenWindow, menu.closeWindow),
+            contextEntry("Remove selected", ContextCommand::RemoveApplicationExclusion, menu.removeSelected),
+            addApplication};
 }
 
 void MainWindow::runContextCommand(ContextCommand command) {

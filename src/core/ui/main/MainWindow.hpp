@@ -15,6 +15,7 @@
 
 #include "engine/EngineLinks.hpp"
 #include "engine/WindowEngine.hpp"
+#include "platform/ApplicationPort.hpp"
 #include "platform/FilePort.hpp"
 #include "platform/ModelessWindow.hpp"
 #include "platform/RegistryPort.hpp"
@@ -67,9 +68,9 @@ inline constexpr std::int32_t kMaxPanicTransparency = 10;
 // The lists of the pages that have a context menu.
 enum class MainList { VisibleWindows, WindowExclusions, ApplicationExclusions, HiddenWindows };
 
-// What an entry of a list's context menu does.
-enum class ContextCommand {
-    HideSelectedWindow,  // "Hide selected window"
+// What an entry of a list's context menu does: its menu entry's command.
+enum class ContextCommand : std::uint32_t {
+    HideSelectedWindow = 1,  // "Hide selected window"
     RefreshVisibleWindows,  // "Refresh..."
     ClearWindowExclusions,  // "Clear all"
     ShowSelectedWindow,  // "Show selected window"
@@ -77,14 +78,6 @@ enum class ContextCommand {
     CloseHiddenWindow,  // "Close window..."
     RemoveApplicationExclusion,  // "Remove selected"
     BrowseForApplicationExclusion,  // "Add application" > "Browse..."
-};
-
-// An entry of a context menu: a command, or a submenu of its own entries.
-struct ContextMenuEntry {
-    std::string_view caption;
-    bool enabled = true;
-    std::optional<ContextCommand> command;  // none: a submenu
-    std::vector<ContextMenuEntry> submenu;
 };
 
 // What the main window calls in the rest of the program.
@@ -109,9 +102,6 @@ struct MainWindowLinks {
     std::function<void()> unhideGuardChanged;
     // The close's save of the settings and the exclusion file.
     std::function<void()> writeSettings;
-    // Runs a reaction to the user under the program's error hook: what fails is reported there,
-    // and the window goes on.
-    std::function<void(const std::function<void()>&)> runReaction;
 };
 
 class MainWindow final : public platform::ModelessWindow {
@@ -132,8 +122,6 @@ public:
 
     // The view redraws from the model after this; it is told after every change the model
     // makes on its own (a page shown, a list rebuilt). Empty: no view listens.
-    // A reaction of the view to the user, under the program's error hook.
-    void react(const std::function<void()>& reaction) { links_.runReaction(reaction); }
     void setChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
     // The engine's lists the pages show, and the image list of their icons.
     const engine::EngineState& engineState() { return links_.engine.state(); }
@@ -233,7 +221,7 @@ public:
     // The context menu of a list, as it opens under the right mouse button or the keyboard's
     // menu key: the hidden-window list and the application exclusions share one menu, whose
     // entries for the other list are disabled.
-    std::vector<ContextMenuEntry> openContextMenu(MainList list);
+    std::vector<platform::MenuEntry> openContextMenu(MainList list);
     // An entry of it chosen: "Show selected window", "Show all windows" and "Close window..."
     // ask for the password first while it guards the hidden windows, as the page's buttons do.
     void runContextCommand(ContextCommand command);
