@@ -509,7 +509,9 @@ TEST_F(HotkeySetupDialogTest, ADefaultKeyAnotherProgramHoldsIsReportedWhenItsRol
         EXPECT_TRUE(machine().dialogs.scriptDone());
         EXPECT_EQ(machine().dialogs.modalsShown.size(), usesIt ? 1u : 0u);
         ASSERT_EQ(machine().dialogs.messageBoxes.size(), usesIt ? 1u : 0u);
-        if (usesIt) EXPECT_EQ(machine().dialogs.messageBoxes[0].request.text, app::kDefaultHotkeysNotRegisteredText);
+        if (usesIt) {
+            EXPECT_EQ(machine().dialogs.messageBoxes[0].request.text, app::kDefaultHotkeysNotRegisteredText);
+        }
     }
 }
 
