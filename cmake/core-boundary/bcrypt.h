@@ -1,3 +1,3 @@
 // Stands in for the system's <bcrypt.h> in the core's include path only: the core talks to
 // Windows through the ports (src/ports/platform), and Windows' own headers belong to the adapters.
-#error "umbrix_core must not include <bcrypt.h>: Windows is reached through a port in src/ports/platform, implemented in src/win32"
+#error "umbrix_domain and umbrix_core must not include <bcrypt.h>: Windows is reached through a port in src/ports/platform, implemented in src/win32"
