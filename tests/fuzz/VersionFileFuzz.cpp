@@ -16,7 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(content.installerUrl.find(kPlatformPlaceholder) == std::string::npos);
         FUZZ_CHECK(content.installerUrl2.find(kPlatformPlaceholder) == std::string::npos);
     } catch (const VersionFileError& error) {
-        FUZZ_CHECK(error.line() >= 1 && error.line() <= 5);
+        // Lines 1 to 5 are the release; after them only a malformed or repeated checksum or
+        // signature line rejects the file.
+        FUZZ_CHECK(error.line() >= 1);
+        FUZZ_CHECK(error.line() <= 5 || error.problem() == VersionFileError::Problem::BadIntegrity);
         // The message is well-formed UTF-8 without a control character, and short whatever the
         // file holds.
         const std::string message = error.what();

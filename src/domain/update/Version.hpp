@@ -6,6 +6,7 @@
 #include <string>
 
 #include "update/CivilDate.hpp"
+#include "update/InstallerIntegrity.hpp"
 
 namespace umbrix::update {
 
@@ -21,6 +22,8 @@ struct Version {
     // The processor platform ("x86") of the running program. A published version has none: its
     // addresses already name the running program's.
     std::string platform{};
+    // The installer's SHA-256 and the release signature, where the version file gives them.
+    InstallerIntegrity integrity{};
 
     // True when `other`'s build is lower than this one's. Called as
     // latest.isNewerThan(current); the other numbers and the date play no part.

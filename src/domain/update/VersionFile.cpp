@@ -1,5 +1,7 @@
 #include "update/VersionFile.hpp"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "text/Utf8.hpp"
@@ -12,6 +14,10 @@ namespace {
 using Problem = VersionFileError::Problem;
 
 constexpr int kLineCount = 5;
+// A version file is a few lines; a download that is not one still ends here.
+constexpr int kMostLinesRead = 64;
+constexpr std::string_view kSha256Key = "sha256=";
+constexpr std::string_view kSignatureKey = "signature=";
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // The first `count` lines; a line ends at LF, and a CR right before it (or at the very end of
@@ -88,6 +94,57 @@ std::vector<std::string_view> fieldsOn(int line, std::string_view text, std::siz
     return fields;
 }
 
+std::string_view trimmedBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// `hex` as exactly Size bytes written in hexadecimal digits of either case.
+template <std::size_t Size>
+std::optional<std::array<std::uint8_t, Size>> bytesFromHex(std::string_view hex) {
+    if (hex.size() != 2 * Size) return std::nullopt;
+    std::array<std::uint8_t, Size> bytes{};
+    for (std::size_t i = 0; i < Size; ++i) {
+        const int high = hexValue(hex[2 * i]);
+        const int low = hexValue(hex[2 * i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return bytes;
+}
+
+// One "key=<hex>" line after line 5 into `field`: a malformed value or a second line with the
+// same key rejects the whole file, since a check the server meant to give must not silently go.
+template <std::size_t Size>
+void readIntegrityLine(int line, std::string_view text, std::string_view key,
+                       std::optional<std::array<std::uint8_t, Size>>& field) {
+    if (field) throw VersionFileError(Problem::BadIntegrity, line, quoted(text) + " repeats an earlier line");
+    field = bytesFromHex<Size>(trimmedBlanks(text.substr(key.size())));
+    if (!field) {
+        throw VersionFileError(Problem::BadIntegrity, line,
+                               quoted(text) + " does not give " + std::to_string(2 * Size) + " hexadecimal digits");
+    }
+}
+
+InstallerIntegrity integrityAfterLine5(const std::vector<std::string_view>& lines) {
+    InstallerIntegrity integrity;
+    for (std::size_t index = kLineCount; index < lines.size(); ++index) {
+        const int number = static_cast<int>(index) + 1;
+        const std::string_view text = lines[index];
+        if (text.starts_with(kSha256Key)) readIntegrityLine(number, text, kSha256Key, integrity.sha256);
+        if (text.starts_with(kSignatureKey)) readIntegrityLine(number, text, kSignatureKey, integrity.signature);
+    }
+    return integrity;
+}
+
 }  // namespace
 
 std::string replacePlatformPlaceholder(std::string_view address, std::string_view platform) {
@@ -103,7 +160,7 @@ std::string replacePlatformPlaceholder(std::string_view address, std::string_vie
 
 Version readVersionFile(std::string_view bytes, std::string_view platform) {
     if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
-    const auto lines = firstLines(bytes, kLineCount);
+    const auto lines = firstLines(bytes, kMostLinesRead);
     // Line by line, so that the first line that is wrong is the one reported.
     auto line = [&lines](int number) {
         if (number > static_cast<int>(lines.size())) {
@@ -135,6 +192,7 @@ Version readVersionFile(std::string_view bytes, std::string_view platform) {
     content.installerUrl = replacePlatformPlaceholder(line(3), platform);
     content.installerSize = numberOn<std::int32_t>(4, "installer size", line(4));
     content.installerUrl2 = replacePlatformPlaceholder(line(5), platform);
+    content.integrity = integrityAfterLine5(lines);
     return content;
 }
 

@@ -8,7 +8,8 @@
 //   4  installer size in bytes
 //   5  second installer address      (the download source; "Flag_Platform" replaced too)
 //
-// Lines end with CR LF or a lone LF; anything after line 5 is ignored. Fields are split at
+// Lines end with CR LF or a lone LF. After line 5 a "sha256=" and a "signature=" line may follow
+// (update/InstallerIntegrity.hpp); any other line after line 5 is ignored. Fields are split at
 // "." and empty fields (two dots in a row, a dot at either end) do not count.
 #include <cstdint>
 #include <string>

@@ -15,6 +15,7 @@ public:
         NotANumber,  // a field that must be a decimal number is not one
         OutOfRange,  // a number too large for its field
         NoSuchDate,  // line 2 names a day the calendar does not have
+        BadIntegrity,  // a "sha256=" or "signature=" line that is malformed or given twice
     };
 
     VersionFileError(Problem problem, int line, const std::string& detail);

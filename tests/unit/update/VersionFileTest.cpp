@@ -71,6 +71,34 @@ TEST(VersionFile, ReadsEveryFieldOfWellFormedFiles) {
     }
 }
 
+TEST(VersionFile, ReadsTheInstallersChecksumAndSignatureAfterLineFiveInAnyOrder) {
+    const std::string head = "7.1.2.105\r\n15.6.2020\r\nhttp://a/x.exe\r\n100\r\nhttp://b/x.exe\r\n";
+    const std::string hashHex = "00112233445566778899AABBCCDDEEFF00112233445566778899aabbccddeeff";
+    const std::string signatureHex = std::string(126, '0') + "7f";
+    InstallerDigest hash{};
+    for (std::size_t i = 0; i < hash.size(); ++i) hash[i] = static_cast<std::uint8_t>((i % 16) * 0x11);
+    ReleaseSignature signature{};
+    signature.back() = 0x7f;
+
+    struct Case {
+        const char* name;
+        std::string tail;
+        InstallerIntegrity expected;
+    };
+    const Case cases[] = {
+        {"none: a file of five lines", "", {}},
+        {"the checksum alone", "sha256=" + hashHex + "\r\n", {hash, std::nullopt}},
+        {"both, signature first, blanks around the digits, other lines between",
+         "signature= " + signatureHex + "\t\nnews: nothing\r\nsha256=" + hashHex,
+         {hash, signature}},
+        {"keys are lower case; other spellings are other lines", "SHA256=zz\r\nSignature=zz\r\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readVersionFile(head + c.tail, "x86").integrity, c.expected);
+    }
+}
+
 TEST(VersionFile, ThePlaceholderBecomesWhateverPlatformIsGiven) {
     EXPECT_EQ(replacePlatformPlaceholder("a_Flag_Platform_b", "x64"), "a_x64_b");
     EXPECT_EQ(replacePlatformPlaceholder("no placeholder", "x64"), "no placeholder");
@@ -117,6 +145,14 @@ TEST(VersionFile, RejectsFilesThatAreNotVersionFilesNamingTheLine) {
         {"month 13", "7.1.1.98\r\n1.13.2020\r\n" + tail, Problem::NoSuchDate, 2},
         {"year 0", "7.1.1.98\r\n1.1.0\r\n" + tail, Problem::NoSuchDate, 2},
         {"year month day order", "7.1.1.98\r\n2020.6.15\r\n" + tail, Problem::NoSuchDate, 2},
+        {"a checksum one digit short", "7.1.1.98\r\n17.1.2019\r\n" + tail + "sha256=" + std::string(63, 'a'),
+         Problem::BadIntegrity, 6},
+        {"a checksum that is not hexadecimal",
+         "7.1.1.98\r\n17.1.2019\r\n" + tail + "x\r\nsha256=" + std::string(63, 'a') + "g", Problem::BadIntegrity, 7},
+        {"an empty signature", "7.1.1.98\r\n17.1.2019\r\n" + tail + "signature=\r\n", Problem::BadIntegrity, 6},
+        {"two checksums",
+         "7.1.1.98\r\n17.1.2019\r\n" + tail + "sha256=" + std::string(64, 'a') + "\r\nsha256=" + std::string(64, 'b'),
+         Problem::BadIntegrity, 7},
         {"an HTTP error page saved in its place",
          "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\r\n<html><head><title>404 Not Found</title></head>\r\n"
          "<body><h1>Not Found</h1></body></html>\r\n",
