@@ -162,6 +162,11 @@ TEST_F(DownloadLatestVersion, ADownloadThatCannotBeOpenedAfterwardsIsAnError) {
         platform::DownloadResult downloadToFile(std::string_view, std::string_view) override {
             return platform::DownloadResult::success();
         }
+        platform::DownloadResult downloadWithProgress(std::string_view, std::string_view, std::uint64_t,
+                                                      const platform::DownloadProgress&) override {
+            return platform::DownloadResult::success();
+        }
+        platform::EchoAnswer echo(std::string_view, std::uint32_t) override { return platform::EchoAnswer::Answered; }
     } network;
     Version latest;
     try {
