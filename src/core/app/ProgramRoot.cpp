@@ -316,8 +316,7 @@ bool ProgramRoot::unlockHiddenWindows() {
 
 void ProgramRoot::manageUnhidePassword() {
     const bool hadPassword = password_.isSet();
-    password::PasswordGate(ports_.dialogs, ports_.cursor, password_, passwordStore_, unlockPrompt_)
-        .openSetPasswordDialog();
+    password::PasswordGate(ports_.dialogs, ports_.cursor, password_, unlockPrompt_).openSetPasswordDialog();
     // A first password is meant to guard something: the box is ticked with it (and, like any
     // other way of turning it off, unticking it asks for that password while windows are hidden).
     if (!hadPassword && password_.isSet()) {

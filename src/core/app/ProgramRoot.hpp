@@ -30,7 +30,7 @@
 #include "hotkeys/OwnedHotkeyWindow.hpp"
 #include "password/PasswordStore.hpp"
 #include "password/UnhidePassword.hpp"
-#include "password/UnlockPromptSlot.hpp"
+#include "ui/password/UnlockPromptSlot.hpp"
 #include "platform/Platform.hpp"
 #include "settings/Options.hpp"
 #include "settings/SettingsFile.hpp"

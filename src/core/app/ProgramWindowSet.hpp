@@ -9,7 +9,7 @@
 #include "app/AboutWindowSlot.hpp"
 #include "app/ApplicationIdleHandler.hpp"
 #include "engine/EngineLinks.hpp"
-#include "password/UnlockPromptSlot.hpp"
+#include "ui/password/UnlockPromptSlot.hpp"
 #include "platform/WindowId.hpp"
 
 namespace umbrix::ui {
