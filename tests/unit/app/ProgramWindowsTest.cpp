@@ -66,6 +66,12 @@ TEST_F(ProgramWindows, TheHideHotkeyTakesTheUsersWindowAndLeavesTheProgramsOwn) 
     const WindowId panicWindow = idOf(*program().panicWindow());
     ASSERT_TRUE(mainWindow && panicWindow);
 
+    // The question every hide asks of a window, answered by the program as it is assembled: on
+    // the simulated desktop its windows are hosted apart from the user's, on Windows the window
+    // walk meets the panic button among them.
+    EXPECT_TRUE(program().programWindows().isOwnWindow(panicWindow));
+    EXPECT_FALSE(program().programWindows().isOwnWindow(report));
+
     machine.hotkeys.press(kCtrl, kSpace);
 
     expectOnlyTheUsersWindowHidden(mainWindow, panicWindow);
