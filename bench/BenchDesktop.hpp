@@ -10,8 +10,7 @@
 namespace umbrix::bench {
 
 // The rest of the program, doing nothing.
-class QuietEngineLinks final : public engine::OwnWindows,
-                               public engine::PanicButton,
+class QuietEngineLinks final : public engine::ProgramWindows,
                                public engine::TrayIcon,
                                public engine::Lockdown,
                                public engine::AudioMute,
@@ -20,19 +19,13 @@ class QuietEngineLinks final : public engine::OwnWindows,
                                public engine::HideJournal,
                                public engine::FailureLog {
 public:
-    engine::EngineLinks links() { return {*this, *this, *this, *this, *this, *this, *this, *this, *this}; }
-    std::string mainWindowCaption() override { return "UBX 7 for Office (Portable)"; }
-    bool isMainWindowVisible() override { return false; }
-    void closeMainWindow() override {}
-    bool isPasswordPromptShown() override { return false; }
-    void closeAndDestroyPasswordPrompt() override {}
-    bool isAboutWindowShown() override { return false; }
-    void closeAboutWindow() override {}
-    bool isHotkeyDialogShown() override { return false; }
-    void closeHotkeyDialog() override {}
-    platform::WindowId panicWindowHandle() override { return platform::WindowId{}; }
-    bool isPanicWindowShown() override { return false; }
-    void closePanicWindow() override {}
+    engine::EngineLinks links() { return {*this, *this, *this, *this, *this, *this, *this, *this}; }
+    std::string ownWindowTitle() override { return "UBX 7 for Office (Portable)"; }
+    // No panic window: its handle is WindowId{}, as the program's before the button exists.
+    bool isOwnWindow(platform::WindowId window) override { return window == platform::WindowId{}; }
+    void closeBeforeAction() override {}
+    void closeForHide() override {}
+    void hideOwnWindowsFromDesktop() override {}
     void removeTrayIcon() override {}
     void showTrayIcon() override {}
     bool hasAdministratorRights() override { return false; }

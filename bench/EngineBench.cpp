@@ -99,7 +99,7 @@ int run(int runs) {
         oursRefresh.push_back(measure(
             a, [&] { inventory.refreshInventory(); }, [&] { inventory.refreshInventory(); }));
 
-        NaiveWalk naive(b.machine.platform(), b.engine.state(), b.links.mainWindowCaption());
+        NaiveWalk naive(b.machine.platform(), b.engine.state(), b.links.ownWindowTitle());
         naiveRefresh.push_back(measure(
             b, [&] { naive.refresh(); }, [&] { naive.refresh(); }));
         identical = identical &&
@@ -109,7 +109,7 @@ int run(int runs) {
         oursHide.push_back(measure(
             c, [&] { c.engine.inventory().refreshInventory(); },
             [&] { c.engine.actions().hideAllWindows(engine::kHide); }));
-        NaiveWalk naiveHider(d.machine.platform(), d.engine.state(), d.links.mainWindowCaption());
+        NaiveWalk naiveHider(d.machine.platform(), d.engine.state(), d.links.ownWindowTitle());
         naiveHide.push_back(measure(
             d, [&] { naiveHider.refresh(); }, [&] { naiveHider.hideAll(); }));
         identical =

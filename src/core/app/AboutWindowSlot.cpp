@@ -6,11 +6,8 @@
 
 namespace umbrix::app {
 
-AboutWindowSlot::~AboutWindowSlot() {
-    if (links_.aboutWindow == about_.get()) {
-        links_.aboutWindow = nullptr;
-        links_.aboutWindowShown = false;
-    }
+void AboutWindowSlot::closeShown() {
+    if (onScreen_) onScreen_->close();
 }
 
 void AboutWindowSlot::showAboutWindow() {
@@ -27,8 +24,7 @@ void AboutWindowSlot::showAboutWindow() {
         about_ = std::make_unique<ui::AboutWindow>();
     }
     ui::AboutWindow* shown = about_.get();
-    links_.aboutWindow = shown;
-    links_.aboutWindowShown = true;
+    onScreen_ = shown;
     // Freed however its display ends, an error included.
     struct Release {
         AboutWindowSlot& slot;
@@ -39,10 +35,7 @@ void AboutWindowSlot::showAboutWindow() {
 }
 
 void AboutWindowSlot::release(const ui::AboutWindow* window) {
-    if (links_.aboutWindow == window) {
-        links_.aboutWindow = nullptr;
-        links_.aboutWindowShown = false;
-    }
+    if (onScreen_ == window) onScreen_ = nullptr;
     if (about_.get() == window) {
         about_.reset();
         return;

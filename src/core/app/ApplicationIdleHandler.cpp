@@ -2,7 +2,7 @@
 
 namespace umbrix::app {
 
-ApplicationIdleHandler::ApplicationIdleHandler(platform::WindowPort& windows, engine::PanicButton& panicButton,
+ApplicationIdleHandler::ApplicationIdleHandler(platform::WindowPort& windows, PanicWindowPresence& panicButton,
                                                std::function<platform::WindowId()> mainWindowHandle,
                                                const settings::Options& selections, LastActiveWindow& lastActive)
     : windows_(windows),

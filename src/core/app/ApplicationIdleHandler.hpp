@@ -9,17 +9,27 @@
 #include <functional>
 
 #include "app/ProgramEngineLinks.hpp"
-#include "engine/EngineLinks.hpp"
 #include "activation/ActivationLinks.hpp"
 #include "platform/WindowPort.hpp"
 #include "settings/Options.hpp"
 
 namespace umbrix::app {
 
+// What the idle tracking asks of the panic button window.
+class PanicWindowPresence {
+public:
+    virtual ~PanicWindowPresence() = default;
+    // `MyHandle`: the panic button window's handle as the window answers it now; WindowId{}
+    // before it exists.
+    virtual platform::WindowId panicWindowHandle() = 0;
+    // The panic window is on the screen.
+    virtual bool isPanicWindowShown() = 0;
+};
+
 class ApplicationIdleHandler final : public activation::IdleTracking {
 public:
     // `mainWindowHandle`: the main window's handle; WindowId{} while there is none.
-    ApplicationIdleHandler(platform::WindowPort& windows, engine::PanicButton& panicButton,
+    ApplicationIdleHandler(platform::WindowPort& windows, PanicWindowPresence& panicButton,
                            std::function<platform::WindowId()> mainWindowHandle, const settings::Options& selections,
                            LastActiveWindow& lastActive);
 
@@ -31,7 +41,7 @@ public:
 
 private:
     platform::WindowPort& windows_;
-    engine::PanicButton& panicButton_;
+    PanicWindowPresence& panicButton_;
     std::function<platform::WindowId()> mainWindowHandle_;
     const settings::Options& options_;
     LastActiveWindow& lastActive_;

@@ -1,21 +1,15 @@
 #pragma once
 // What the window engine asks of the rest of the program, answered by the parts that exist in
-// this program: the unlock prompt, the tray icon, the lockdown and mute extras, the controller's
-// record of the last active window, the dialog port, the cursor port, the main window and the
-// panic button window (until each exists, the engine is told there is none).
+// this program: the tray icon, the lockdown and mute extras, the controller's record of the last
+// active window, the dialog port and the cursor port. The program's own windows answer for
+// themselves (ProgramWindowSet).
 #include <string>
 
 #include "app/TrayIconPresence.hpp"
 #include "engine/EngineLinks.hpp"
 #include "extras/ActivationExtras.hpp"
-#include "password/UnlockPromptSlot.hpp"
 #include "platform/CursorPort.hpp"
 #include "platform/DialogPort.hpp"
-
-namespace umbrix::ui {
-class MainWindow;
-class PanicButtonWindow;
-}  // namespace umbrix::ui
 
 namespace umbrix::app {
 
@@ -27,37 +21,16 @@ public:
     platform::WindowId LastActiveHandle{};
 };
 
-class ProgramEngineLinks final : public engine::OwnWindows,
-                                 public engine::PanicButton,
-                                 public engine::TrayIcon,
+class ProgramEngineLinks final : public engine::TrayIcon,
                                  public engine::Lockdown,
                                  public engine::AudioMute,
                                  public engine::EngineDialogs {
 public:
     ProgramEngineLinks(platform::DialogPort& dialogs, platform::CursorPort& cursor, TrayIconPresence& trayIcon,
-                       extras::ActivationExtras& extras, password::UnlockPromptSlot& unlockPrompt,
-                       LastActiveWindow& lastActive);
+                       extras::ActivationExtras& extras, LastActiveWindow& lastActive);
 
-    engine::EngineLinks links(engine::HideJournal& hideJournal, engine::FailureLog& failures);
-
-    // OwnWindows
-    std::string mainWindowCaption() override;
-    bool isMainWindowVisible() override;
-    // The main window's handle: an active-window action or the idle tracking never takes it for
-    // the user's window.
-    platform::WindowId mainWindowHandle() const;
-    void closeMainWindow() override;
-    bool isPasswordPromptShown() override;
-    void closeAndDestroyPasswordPrompt() override;
-    bool isAboutWindowShown() override { return aboutWindowShown; }
-    void closeAboutWindow() override;
-    bool isHotkeyDialogShown() override { return hotkeyDialog && hotkeyDialog->isShowing(); }
-    void closeHotkeyDialog() override { hotkeyDialog->close(); }
-
-    // PanicButton
-    platform::WindowId panicWindowHandle() override;
-    bool isPanicWindowShown() override;
-    void closePanicWindow() override;
+    engine::EngineLinks links(engine::ProgramWindows& programWindows, engine::HideJournal& hideJournal,
+                              engine::FailureLog& failures);
 
     // TrayIcon: a shell that refuses is not an error of the action that asked.
     void removeTrayIcon() override { (void)trayIcon_.remove(); }
@@ -76,22 +49,11 @@ public:
     std::optional<std::string> browseForFile(const engine::FileDialogRequest& request) override;
     void setWaitCursor(bool waiting) override { cursor_.showBusy(waiting); }
 
-    // The main window, once it is created.
-    ui::MainWindow* mainWindow = nullptr;
-    // The panic button window, once it is created.
-    ui::PanicButtonWindow* panicWindow = nullptr;
-    // The about window, while it is shown modally; closing it ends its modal display.
-    platform::ModalWindow* aboutWindow = nullptr;
-    bool aboutWindowShown = false;
-    // The hotkey setup dialog, once it is created.
-    platform::ModalWindow* hotkeyDialog = nullptr;
-
 private:
     platform::DialogPort& dialogs_;
     platform::CursorPort& cursor_;
     TrayIconPresence& trayIcon_;
     extras::ActivationExtras& extras_;
-    password::UnlockPromptSlot& unlockPrompt_;
     LastActiveWindow& lastActive_;
 };
 

@@ -18,6 +18,7 @@ ProgramRoot::ProgramRoot(platform::Platform ports, ErrorHook& errors)
     : modalLoops_(ports.dialogs),
       ports_(platform::withPort(ports, modalLoops_)),
       errors_(errors),
+      aboutWindow_(modalLoops_, ports_.cursor),
       extras_(ports_),
       decoy_(ports_.shell),
       trayIcon_(ports_.tray, platform::IconLocation{}),
@@ -28,10 +29,11 @@ ProgramRoot::ProgramRoot(platform::Platform ports, ErrorHook& errors)
       hiddenWindowRecovery_(ports_.files, ports_.windows, ports_.processes, ports_.clock,
                             fileBesideExecutable(ports_.system.executablePath(), engine::kHiddenWindowRecordName)),
       hiddenWindowJournal_(hiddenWindowRecovery_, errors),
-      engineLinks_(ports_.dialogs, ports_.cursor, trayIcon_, extras_, unlockPrompt_, lastActive_),
-      engine_(ports_, engineLinks_.links(hiddenWindowJournal_, errors), options_),
+      programWindows_(mainWindow_, panicWindow_, hotkeyDialog_, unlockPrompt_, aboutWindow_),
+      engineLinks_(ports_.dialogs, ports_.cursor, trayIcon_, extras_, lastActive_),
+      engine_(ports_, engineLinks_.links(programWindows_, hiddenWindowJournal_, errors), options_),
       idleHandler_(
-          ports.windows, engineLinks_, [this] { return engineLinks_.mainWindowHandle(); }, options_, lastActive_),
+          ports.windows, programWindows_, [this] { return programWindows_.mainWindowHandle(); }, options_, lastActive_),
       hotkeyText_(ports_.hotkeys, ports_.text),
       router_(ports_.hotkeys, options_, [&errors](std::exception_ptr error) { errors.handle("hotkey", error); }) {
     hiddenWindowRecovery_.setPasswordGuard([this] { return passwordGuardsHiddenWindows(); });
@@ -39,13 +41,17 @@ ProgramRoot::ProgramRoot(platform::Platform ports, ErrorHook& errors)
 
 ProgramRoot::~ProgramRoot() {
     ports_.tray.setEventSink(nullptr);
-    engineLinks_.mainWindow = nullptr;
-    engineLinks_.panicWindow = nullptr;
-    engineLinks_.hotkeyDialog = nullptr;
     // No hotkey reaches the activation while the parts it acts through go.
     router_.setActivation(nullptr);
     // The unlock prompt's window goes before the password it reads.
     unlockPrompt_.discard();
+    // The windows go in the order their members would, but each slot is empty before the next
+    // window goes: whatever still asks about the program's windows finds none.
+    activation_.reset();
+    stealth_.reset();
+    panicWindow_.reset();
+    mainWindow_.reset();
+    hotkeyDialog_.reset();
 }
 
 void ProgramRoot::liftLeftoverRestriction() { extras_.lockdown().liftLeftoverRestriction(); }
@@ -110,7 +116,6 @@ void ProgramRoot::createMainWindow(platform::ModelessWindowHost& windows) {
     });
     mainWindow_->onCreate();
     router_.setAfterHotkey([this] { mainWindow_->onListsChanged(); });
-    engineLinks_.mainWindow = mainWindow_.get();
 }
 
 void ProgramRoot::showMainWindowUnlessSilent() {
@@ -178,7 +183,6 @@ void ProgramRoot::createPanicWindow(platform::ApplicationPort& windows, std::fun
             },
     });
     if (mainWindow_) mainWindow_->connectPanicButton(*panicWindow_);
-    engineLinks_.panicWindow = panicWindow_.get();
     panicWindow_->onCreate();
 }
 
@@ -191,7 +195,6 @@ void ProgramRoot::restoreHiddenWindowsFromPanicButton() {
 void ProgramRoot::createHotkeySetupDialog() {
     hotkeyDialog_ = std::make_unique<ui::HotkeySetupDialog>(ports_.hotkeys, ports_.dialogs, identifiers_, router_,
                                                             hotkeyText_, options_, defaultHotkeys_.get());
-    engineLinks_.hotkeyDialog = hotkeyDialog_.get();
     stealth_ =
         std::make_unique<StealthMode>(ports_.dialogs, hotkeyText_, trayIcon_, hotkeyDialog_->components().exitStealth,
                                       [this] { engine_.actions().closeOwnWindowsForHide(); });
@@ -313,8 +316,7 @@ bool ProgramRoot::unlockHiddenWindows() {
 
 void ProgramRoot::manageUnhidePassword() {
     const bool hadPassword = password_.isSet();
-    password::PasswordGate(ports_.dialogs, ports_.cursor, password_, passwordStore_, unlockPrompt_)
-        .openSetPasswordDialog();
+    password::PasswordGate(ports_.dialogs, ports_.cursor, password_, unlockPrompt_).openSetPasswordDialog();
     // A first password is meant to guard something: the box is ticked with it (and, like any
     // other way of turning it off, unticking it asks for that password while windows are hidden).
     if (!hadPassword && password_.isSet()) {

@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 
+#include "app/AboutWindowSlot.hpp"
 #include "app/ApplicationIdleHandler.hpp"
 #include "app/ProgramEngineLinks.hpp"
+#include "app/ProgramWindowSet.hpp"
 #include "app/ErrorHook.hpp"
 #include "app/HiddenWindowJournal.hpp"
 #include "app/ModalLoopWatch.hpp"
@@ -28,7 +30,7 @@
 #include "hotkeys/OwnedHotkeyWindow.hpp"
 #include "password/PasswordStore.hpp"
 #include "password/UnhidePassword.hpp"
-#include "password/UnlockPromptSlot.hpp"
+#include "ui/password/UnlockPromptSlot.hpp"
 #include "platform/Platform.hpp"
 #include "settings/Options.hpp"
 #include "settings/SettingsFile.hpp"
@@ -162,6 +164,10 @@ public:
     ApplicationIdleHandler& idleTracking() { return idleHandler_; }
     LastActiveWindow& lastActiveWindow() { return lastActive_; }
     ProgramEngineLinks& engineLinks() { return engineLinks_; }
+    // The program's own windows, as the engine and the idle tracking ask about them.
+    ProgramWindowSet& programWindows() { return programWindows_; }
+    // "&About" of the tray menu.
+    AboutWindowSlot& aboutWindow() { return aboutWindow_; }
     activation::ActivationSequence* activation() { return activation_.get(); }
 
 private:
@@ -172,6 +178,7 @@ private:
     ModalLoopWatch modalLoops_;
     platform::Platform ports_;
     ErrorHook& errors_;
+    AboutWindowSlot aboutWindow_;
 
     settings::Options options_;
     std::optional<settings::SettingsFile> settingsFile_;
@@ -190,6 +197,8 @@ private:
 
     engine::HiddenWindowRecovery hiddenWindowRecovery_;
     HiddenWindowJournal hiddenWindowJournal_;
+    // Reads the windows below from their slots as they are created.
+    ProgramWindowSet programWindows_;
     ProgramEngineLinks engineLinks_;
     engine::WindowEngine engine_;
     ApplicationIdleHandler idleHandler_;

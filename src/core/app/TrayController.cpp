@@ -22,7 +22,6 @@ TrayController::TrayController(ErrorHook& errors, ProgramRoot& program, const pl
       dialogs_(program.modalLoops()),
       windows_(windows),
       terminateApplication_(std::move(terminateApplication)),
-      aboutWindow_(program.modalLoops(), ports.cursor, program.engineLinks()),
       startWithWindows_(ports.registry, ports.system, ports.text) {}
 
 void TrayController::onCreate() {
@@ -136,7 +135,7 @@ void TrayController::returnToNormalOperation() {
 }
 
 void TrayController::changeTrayIcon() { program_.changeTrayIcon(); }
-void TrayController::showAboutWindow() { aboutWindow_.showAboutWindow(); }
+void TrayController::showAboutWindow() { program_.aboutWindow().showAboutWindow(); }
 
 void TrayController::onTrayMouseMessage(std::uint32_t, std::uint32_t mouseMessage) {
     if (mouseMessage == kRightButtonUp) errors_.run("tray menu", [this] { showTrayMenu(); });

@@ -52,7 +52,7 @@ public:
     void changeTrayIcon();
     // "&About": the about window, shown modally.
     void showAboutWindow();
-    AboutWindowSlot& aboutWindow() { return aboutWindow_; }
+    AboutWindowSlot& aboutWindow() { return program_.aboutWindow(); }
 
     // The shell's reports on the tray icon.
     void onTrayMouseMessage(std::uint32_t id, std::uint32_t mouseMessage) override;
@@ -80,7 +80,6 @@ private:
     platform::ApplicationPort& windows_;
     std::function<void()> terminateApplication_;
     State state_ = State::Open;
-    AboutWindowSlot aboutWindow_;
     StartWithWindows startWithWindows_;
 };
 

@@ -10,7 +10,7 @@
 #include "extras/ActivationExtras.hpp"
 #include "extras/Decoy.hpp"
 #include "password/UnhidePassword.hpp"
-#include "password/UnlockPromptSlot.hpp"
+#include "password/PasswordWindows.hpp"
 #include "platform/WindowPort.hpp"
 #include "settings/Options.hpp"
 
@@ -34,7 +34,7 @@ struct ActivationLinks {
     engine::WindowEngine& engine;
     extras::ActivationExtras& extras;
     extras::Decoy& decoy;
-    password::UnlockPromptSlot& unlockPrompt;
+    password::PasswordWindows& unlockPrompt;  // askToUnlock
     const password::UnhidePassword& password;  // whether it guards the hidden windows
     engine::TrayIcon& trayIcon;  // the exit-stealth hotkey brings the icon back
     // The on-disk record of the hidden windows ("Hidden.dat"), brought up to date after every

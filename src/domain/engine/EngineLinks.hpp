@@ -1,8 +1,8 @@
 #pragma once
-// What the window engine asks of the rest of the program: its own windows, the panic button,
-// the tray icon, the lockdown and mute extras, the foreground tracking and the dialogs. Each
-// subsystem implements its interface. The calls are best effort: an implementation handles
-// its own failures and throws only for the unexpected.
+// What the window engine asks of the rest of the program: its own windows, the tray icon, the
+// lockdown and mute extras, the foreground tracking and the dialogs. Each subsystem implements
+// its interface. The calls are best effort: an implementation handles its own failures and
+// throws only for the unexpected.
 #include <exception>
 #include <optional>
 #include <string>
@@ -15,34 +15,27 @@
 
 namespace umbrix::engine {
 
-// The main window, the unlock prompt, the about window and the hotkey setup dialog.
-class OwnWindows {
+// The program's own windows, as the engine meets them among the user's. Which windows they are
+// is the program's business: the engine only asks whether a window is one of them and has them
+// step aside before it acts.
+class ProgramWindows {
 public:
-    virtual ~OwnWindows() = default;
-    // The main window's caption as it is now (it follows the interface language).
-    virtual std::string mainWindowCaption() = 0;
-    virtual bool isMainWindowVisible() = 0;
-    // Closes (hides) the main window; its close handler saves the settings.
-    virtual void closeMainWindow() = 0;
-    // The unlock prompt exists and is visible.
-    virtual bool isPasswordPromptShown() = 0;
-    virtual void closeAndDestroyPasswordPrompt() = 0;
-    // The about window exists and is visible.
-    virtual bool isAboutWindowShown() = 0;
-    virtual void closeAboutWindow() = 0;
-    // The hotkey setup dialog is shown (it lives for the whole run, hidden when not shown).
-    virtual bool isHotkeyDialogShown() = 0;
-    virtual void closeHotkeyDialog() = 0;
-};
-
-class PanicButton {
-public:
-    virtual ~PanicButton() = default;
-    // `MyHandle`: the panic button window's handle as last recorded; WindowId{} before that.
-    virtual platform::WindowId panicWindowHandle() = 0;
-    // The panic window is on the screen.
-    virtual bool isPanicWindowShown() = 0;
-    virtual void closePanicWindow() = 0;
+    virtual ~ProgramWindows() = default;
+    // The title that marks a window as the program's own (it follows the interface language):
+    // no action hides, closes or lists a window by that title, nor shows one again.
+    virtual std::string ownWindowTitle() = 0;
+    // The window is the program's own that stays on the desktop among the user's windows while
+    // they hide (a click on it makes it the foreground window): never hidden with them.
+    virtual bool isOwnWindow(platform::WindowId window) = 0;
+    // Before each hide or close action: the program's window that lists the user's windows
+    // closes if it is open (its close saves the settings).
+    virtual void closeBeforeAction() = 0;
+    // Before a hide (and when stealth mode starts): every open window of the program closes,
+    // so that none of them stays among, or is hidden with, the user's windows.
+    virtual void closeForHide() = 0;
+    // The program's own windows that stay on the desktop (those isOwnWindow answers for) go off
+    // it, as the "always hide" option asks at every show and hide.
+    virtual void hideOwnWindowsFromDesktop() = 0;
 };
 
 class TrayIcon {
@@ -109,8 +102,7 @@ public:
 };
 
 struct EngineLinks {
-    OwnWindows& ownWindows;
-    PanicButton& panicButton;
+    ProgramWindows& programWindows;
     TrayIcon& trayIcon;
     Lockdown& lockdown;
     AudioMute& audioMute;

@@ -24,7 +24,7 @@ void HiddenWindowCommands::showRecordedWindows(std::size_t first) {
     std::vector<HiddenWindowEntry> shown;
     std::vector<std::string> handles;
     for (const HiddenWindowEntry& entry : entries) {
-        if (sameText(ports_.text, entry.title, links_.ownWindows.mainWindowCaption()) ||
+        if (sameText(ports_.text, entry.title, links_.programWindows.ownWindowTitle()) ||
             sameText(ports_.text, entry.title, kCacheManager))
             continue;
         handles.push_back(entry.handleText);

@@ -22,7 +22,7 @@ public:
     // also switches the mute off and lifts the Ctrl+Alt+Del restrictions when so configured),
     // then puts them back in the stacking order they had and activates the window that was
     // active before the hide (HiddenStacking.hpp); empties the list and rebuilds the inventory.
-    // Windows titled like the main window or "Cache Manager" are left hidden. It asks for no
+    // Windows with the program's own title or "Cache Manager" are left hidden. It asks for no
     // password: its callers do.
     void restoreWindows(std::string_view MessageSent = {});
     // The same for the entries from `first` on (the windows one hide took): they are shown and

@@ -24,24 +24,16 @@ void WindowActions::closeOwnWindowsForHide() {
     if (state_.options.alwaysHideTrayIcon) links_.trayIcon.removeTrayIcon();
     if (links_.lockdown.hasAdministratorRights())
         links_.lockdown.setTaskManagerDisabled(state_.options.disableTaskManager);
-    closeMainWindowIfVisible();
-    if (links_.ownWindows.isPasswordPromptShown()) links_.ownWindows.closeAndDestroyPasswordPrompt();
-    if (links_.ownWindows.isAboutWindowShown()) links_.ownWindows.closeAboutWindow();
-    // Like the about window: a dialog of the program must not stay among the user's windows.
-    if (links_.ownWindows.isHotkeyDialogShown()) links_.ownWindows.closeHotkeyDialog();
+    links_.programWindows.closeForHide();
 }
 
-void WindowActions::closeMainWindowIfVisible() {
-    if (links_.ownWindows.isMainWindowVisible()) links_.ownWindows.closeMainWindow();
-}
-
-bool WindowActions::isMainCaptionOrDesktop(std::string_view title) {
-    return sameText(ports_.text, title, links_.ownWindows.mainWindowCaption()) ||
+bool WindowActions::isOwnTitleOrDesktop(std::string_view title) {
+    return sameText(ports_.text, title, links_.programWindows.ownWindowTitle()) ||
            sameText(ports_.text, title, kProgramManager);
 }
 
 bool WindowActions::isNeverHidden(std::string_view title) {
-    return isMainCaptionOrDesktop(title) || sameText(ports_.text, title, kCacheManager);
+    return isOwnTitleOrDesktop(title) || sameText(ports_.text, title, kCacheManager);
 }
 
 // A click on the panic button has made the button the foreground window, so the window the
@@ -67,7 +59,7 @@ void WindowActions::prepareHide(std::vector<HiddenWindowEntry>& toHide, WindowId
 
 bool WindowActions::hideAllWindows(int dlAction) {
     return runBestEffort(links_.failures, "hide all windows", [&] {
-        closeMainWindowIfVisible();
+        links_.programWindows.closeBeforeAction();
         inventory_.refreshInventory();
         std::vector<HiddenWindowEntry> toHide;
         for (const WindowEntry& entry : state_.visibleWindows.entries()) {
@@ -79,11 +71,10 @@ bool WindowActions::hideAllWindows(int dlAction) {
         // The hide's time text, taken once for all its windows.
         const std::string time = dateAndTimeText(ports_.clock);
         for (HiddenWindowEntry& entry : toHide) entry.timeText = time;
-        // A click on the panic button has made the button the active window; the user's is the
+        // A click on the program's own window has made it the active window; the user's is the
         // one before it.
         WindowId active = ports_.windows.foregroundWindow();
-        if (active && active == links_.panicButton.panicWindowHandle())
-            active = links_.foregroundHistory.lastActiveHandle();
+        if (active && links_.programWindows.isOwnWindow(active)) active = links_.foregroundHistory.lastActiveHandle();
         prepareHide(toHide, active);
         if (dlAction == kHide) return hideAndRecordTogether(std::move(toHide));
         for (HiddenWindowEntry& entry : toHide) hideAndRecord(dlAction, std::move(entry));
@@ -100,12 +91,11 @@ void WindowActions::hideAndRecordTogether(std::vector<HiddenWindowEntry> toHide)
         state_.hiddenWindows.append(std::move(entry));
     }
     const bool hidden = runBestEffort(links_.failures, "hide windows together", [&] {
-        if (state_.options.alwaysHidePanicButton) links_.panicButton.closePanicWindow();
-        const WindowId panicWindow = links_.panicButton.panicWindowHandle();
+        if (state_.options.alwaysHidePanicButton) links_.programWindows.hideOwnWindowsFromDesktop();
         std::vector<WindowId> windows;
         for (const std::string& handle : handles) {
             const WindowId window = windowFromHandleText(handle);
-            if (window != panicWindow) windows.push_back(window);
+            if (!links_.programWindows.isOwnWindow(window)) windows.push_back(window);
         }
         ports_.windows.showWindows(windows, ShowCommand::Hide);
     });
@@ -115,7 +105,7 @@ void WindowActions::hideAndRecordTogether(std::vector<HiddenWindowEntry> toHide)
 
 bool WindowActions::hideActiveApplication(ActivationSource source, int dlAction) {
     return runBestEffort(links_.failures, "hide the active application", [&] {
-        closeMainWindowIfVisible();
+        links_.programWindows.closeBeforeAction();
         const WindowId target = activeTarget(source);
         const std::string title = ports_.windows.windowText(target);
         if (title.empty() || isNeverHidden(title) || !ports_.windows.isWindowVisible(target)) return;
@@ -147,11 +137,11 @@ bool WindowActions::hideActiveApplication(ActivationSource source, int dlAction)
 
 bool WindowActions::closeAllWindows(int /*dlAction*/) {
     return runBestEffort(links_.failures, "close all windows", [&] {
-        closeMainWindowIfVisible();
+        links_.programWindows.closeBeforeAction();
         inventory_.refreshInventory();
         const std::vector<WindowEntry> entries = state_.visibleWindows.entries();
         for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-            if (isMainCaptionOrDesktop(entry->title)) continue;
+            if (isOwnTitleOrDesktop(entry->title)) continue;
             if (skippedByExclusionMode(ports_.text, state_.exclusions, exclusionMode(), *entry)) continue;
             // The request goes to the listed window itself: a look-up by title could reach a
             // window of the same title that is excluded or hidden instead.
@@ -162,7 +152,7 @@ bool WindowActions::closeAllWindows(int /*dlAction*/) {
 
 bool WindowActions::closeActiveWindow(ActivationSource source, int /*dlAction*/) {
     return runBestEffort(links_.failures, "close the active window", [&] {
-        closeMainWindowIfVisible();
+        links_.programWindows.closeBeforeAction();
         const WindowId target = activeTarget(source);
         const std::string title = ports_.windows.windowText(target);
         const auto process = ports_.windows.windowProcessId(target);
@@ -188,9 +178,9 @@ bool WindowActions::showHideWindow(int showFlag, std::string_view handleText) {
     return runBestEffort(
         links_.failures, showFlag == kHide ? "hide a window" : "show a window",
         [&] {
-            if (state_.options.alwaysHidePanicButton) links_.panicButton.closePanicWindow();
+            if (state_.options.alwaysHidePanicButton) links_.programWindows.hideOwnWindowsFromDesktop();
             if (showFlag == kHide) {
-                if (handle == links_.panicButton.panicWindowHandle()) return false;
+                if (links_.programWindows.isOwnWindow(handle)) return false;
                 return ports_.windows.showWindow(handle, ShowCommand::Hide);
             }
             guard_.release(handle);
@@ -209,7 +199,7 @@ bool WindowActions::showHideWindow(int showFlag, std::string_view handleText) {
 void WindowActions::showWindowsTogether(const std::vector<std::string>& handleTexts) {
     if (handleTexts.empty()) return;
     const bool shown = runBestEffort(links_.failures, "show windows together", [&] {
-        if (state_.options.alwaysHidePanicButton) links_.panicButton.closePanicWindow();
+        if (state_.options.alwaysHidePanicButton) links_.programWindows.hideOwnWindowsFromDesktop();
         std::vector<WindowId> windows;
         for (const std::string& handle : handleTexts) {
             windows.push_back(windowFromHandleText(handle));

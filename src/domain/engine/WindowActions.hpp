@@ -36,7 +36,7 @@ public:
     bool closeActiveWindow(ActivationSource source, int dlAction);
 
     // Hides (show flag 0) or shows the window named by the handle text. Hiding answers whether
-    // the window was visible before, and refuses the panic button window. Showing also switches
+    // the window was visible before, and refuses the program's own window on the desktop. Showing also switches
     // the mute off and lifts the Ctrl+Alt+Del restrictions when those options are set.
     bool showHideWindow(int showFlag, std::string_view handleText);
     // Shows the windows named by the handle texts as showHideWindow does one, all in one batch
@@ -54,16 +54,15 @@ private:
     ExclusionMode exclusionMode() const { return static_cast<ExclusionMode>(state_.options.exclusionMode); }
 
     platform::WindowId activeTarget(ActivationSource source);
-    // Titles no hide action takes away: the main window's, the desktop's, and "Cache Manager",
+    // Titles no hide action takes away: the program's own, the desktop's, and "Cache Manager",
     // whose windows a restore would never show again.
     bool isNeverHidden(std::string_view title);
-    bool isMainCaptionOrDesktop(std::string_view title);
+    bool isOwnTitleOrDesktop(std::string_view title);
     // Notes where the windows stand and which one is active, and tells the journal, before
     // the first of them goes.
     void prepareHide(std::vector<HiddenWindowEntry>& toHide, platform::WindowId active);
     void hideAndRecord(int dlAction, HiddenWindowEntry entry);
     void hideAndRecordTogether(std::vector<HiddenWindowEntry> toHide);
-    void closeMainWindowIfVisible();
 
     platform::Platform ports_;
     EngineLinks links_;

@@ -57,7 +57,7 @@ void WindowInventory::refreshWindowList() {
 }
 
 bool WindowInventory::excludeWindow(std::string_view title) {
-    return sameText(ports_.text, title, links_.ownWindows.mainWindowCaption()) ||
+    return sameText(ports_.text, title, links_.programWindows.ownWindowTitle()) ||
            sameText(ports_.text, title, kProgramManager);
 }
 

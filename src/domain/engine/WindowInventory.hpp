@@ -25,7 +25,8 @@ public:
     // "Refresh..." of the visible-window list: refreshInventory under the hourglass.
     void refreshWindowList();
 
-    // True for the main window's current caption and "Program Manager", in any letter case.
+    // True for the program's own window title as it is now and "Program Manager", in any letter
+    // case.
     bool excludeWindow(std::string_view title);
 
     // True when a window exclusion has this title (any letter case); the first such exclusion

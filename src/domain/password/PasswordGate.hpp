@@ -1,9 +1,8 @@
 #pragma once
 // The main window's way to the set-password dialog ("Manage..." on the Options page): with a
 // password set, the unlock prompt asks for it first, in gate mode.
-#include "password/PasswordStore.hpp"
+#include "password/PasswordWindows.hpp"
 #include "password/UnhidePassword.hpp"
-#include "password/UnlockPromptSlot.hpp"
 #include "platform/CursorPort.hpp"
 #include "platform/DialogPort.hpp"
 
@@ -12,20 +11,17 @@ namespace umbrix::password {
 class PasswordGate {
 public:
     PasswordGate(platform::DialogPort& dialogs, platform::CursorPort& cursor, UnhidePassword& password,
-                 PasswordStore& store, UnlockPromptSlot& prompts)
-        : dialogs_(dialogs), cursor_(cursor), password_(password), store_(store), prompts_(prompts) {}
+                 PasswordWindows& windows)
+        : dialogs_(dialogs), cursor_(cursor), password_(password), windows_(windows) {}
 
     // openSetPasswordDialog / PassBtnClick.
     void openSetPasswordDialog();
-    // Creates the set-password dialog, shows it modally and frees it.
-    void showSetPasswordDialog();
 
 private:
     platform::DialogPort& dialogs_;
     platform::CursorPort& cursor_;
     UnhidePassword& password_;
-    PasswordStore& store_;
-    UnlockPromptSlot& prompts_;
+    PasswordWindows& windows_;
 };
 
 }  // namespace umbrix::password

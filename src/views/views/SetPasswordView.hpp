@@ -1,5 +1,5 @@
 #pragma once
-#include "password/SetPasswordDialog.hpp"
+#include "ui/password/SetPasswordDialog.hpp"
 #include "views/ModalDialogView.hpp"
 
 namespace umbrix::win32 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "password/UnlockPrompt.hpp"
+#include "ui/password/UnlockPrompt.hpp"
 #include "views/ModalDialogView.hpp"
 
 namespace umbrix::win32 {

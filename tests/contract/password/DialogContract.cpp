@@ -3,7 +3,7 @@
 #include "ContractEnvironment.hpp"
 #include "DialogUser.hpp"
 #include "password/PasswordGate.hpp"
-#include "password/UnlockPromptSlot.hpp"
+#include "ui/password/UnlockPromptSlot.hpp"
 
 namespace umbrix::contract {
 namespace {
@@ -38,7 +38,7 @@ protected:
     password::PasswordStore store{registry, env->platform().crypto, base, kCheapIterations};
     password::UnhidePassword current{env->platform().crypto};
     password::UnlockPromptSlot prompts{env->platform().dialogs, env->platform().cursor, current, store};
-    password::PasswordGate gate{env->platform().dialogs, env->platform().cursor, current, store, prompts};
+    password::PasswordGate gate{env->platform().dialogs, env->platform().cursor, current, prompts};
     std::unique_ptr<DialogUser> user = makeDialogUser(*env);
 };
 

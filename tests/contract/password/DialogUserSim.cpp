@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "DialogUser.hpp"
-#include "password/SetPasswordDialog.hpp"
-#include "password/UnlockPrompt.hpp"
+#include "ui/password/SetPasswordDialog.hpp"
+#include "ui/password/UnlockPrompt.hpp"
 #include "sim/SimDialogs.hpp"
 
 namespace umbrix::contract {

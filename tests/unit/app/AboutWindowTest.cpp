@@ -25,7 +25,6 @@ protected:
         machine.tray.click(1, 0x0205);  // WM_RBUTTONUP
     }
     AboutWindowSlot& slot() { return application.controller()->aboutWindow(); }
-    ProgramEngineLinks& links() { return application.program()->engineLinks(); }
     int openAboutWindows() const {
         return static_cast<int>(std::count_if(
             machine.dialogs.openModals.begin(), machine.dialogs.openModals.end(),
@@ -41,7 +40,7 @@ TEST_F(AboutWindow, OpensFromTheTrayMenuAfterTheWaitCursorAndIsFreedWhenClosed) 
     machine.dialogs.userStep<ui::AboutWindow>([&](ui::AboutWindow& about) {
         EXPECT_EQ(about.ProductName, "Umbrix");
         EXPECT_FALSE(machine.cursor.busy) << "the normal cursor is back before the window shows";
-        EXPECT_TRUE(links().isAboutWindowShown());
+        EXPECT_TRUE(slot().isShown());
         EXPECT_EQ(slot().shownWindow(), &about);
         about.closeChosen();
     });
@@ -51,8 +50,8 @@ TEST_F(AboutWindow, OpensFromTheTrayMenuAfterTheWaitCursorAndIsFreedWhenClosed) 
     EXPECT_THAT(machine.dialogs.modalsShown, ElementsAre("About"));
     EXPECT_EQ(machine.cursor.busyShows, busyBefore + 1);
     EXPECT_EQ(slot().shownWindow(), nullptr);
-    EXPECT_FALSE(links().isAboutWindowShown());
-    EXPECT_EQ(links().aboutWindow, nullptr);
+    EXPECT_FALSE(slot().isShown());
+    EXPECT_EQ(slot().onScreen(), nullptr);
     EXPECT_TRUE(machine.dialogs.scriptDone());
     EXPECT_EQ(application.errors().discardedCount(), 0);
 }
@@ -68,14 +67,14 @@ TEST_F(AboutWindow, ChosenAgainWhileOpenLeavesOneAboutWindow_TheNewerOne) {
         EXPECT_TRUE(first->isClosed()) << "the older window was closed when the newer one came";
         EXPECT_EQ(openAboutWindows(), 1);
         EXPECT_EQ(slot().shownWindow(), &newer);
-        EXPECT_EQ(links().aboutWindow, &newer) << "a hide action would close the one on screen";
+        EXPECT_EQ(slot().onScreen(), &newer) << "a hide action would close the one on screen";
         newer.closeChosen();
     });
     chooseAbout();
 
     EXPECT_THAT(machine.dialogs.modalsShown, ElementsAre("About", "About"));
     EXPECT_EQ(slot().shownWindow(), nullptr);
-    EXPECT_FALSE(links().isAboutWindowShown());
+    EXPECT_FALSE(slot().isShown());
     EXPECT_TRUE(machine.dialogs.scriptDone());
 
     // Once closed, the next choice starts afresh.
@@ -98,7 +97,7 @@ TEST_F(AboutWindow, AHideActionWhileItIsOpenClosesItAndHidesTheOtherWindows) {
     EXPECT_FALSE(machine.windows.isWindowVisible(report));
     EXPECT_TRUE(application.program()->hasHiddenWindows());
     EXPECT_EQ(slot().shownWindow(), nullptr);
-    EXPECT_FALSE(links().isAboutWindowShown());
+    EXPECT_FALSE(slot().isShown());
     EXPECT_TRUE(machine.dialogs.scriptDone());
     EXPECT_EQ(application.errors().discardedCount(), 0) << application.errors().lastDiscarded();
 }

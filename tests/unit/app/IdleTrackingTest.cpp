@@ -13,12 +13,11 @@ namespace {
 
 using platform::WindowId;
 
-// The panic window as the engine sees it: its handle once it exists.
-class PanicWindowStandIn final : public engine::PanicButton {
+// The panic window as the idle tracking sees it: its handle once it exists.
+class PanicWindowStandIn final : public PanicWindowPresence {
 public:
     WindowId panicWindowHandle() override { return handle; }
     bool isPanicWindowShown() override { return handle && windows.isWindowVisible(handle); }
-    void closePanicWindow() override {}
     explicit PanicWindowStandIn(platform::WindowPort& port) : windows(port) {}
     platform::WindowPort& windows;
     WindowId handle;

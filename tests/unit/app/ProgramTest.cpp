@@ -11,7 +11,7 @@
 #include "app/TrayMenu.hpp"
 #include "common/BesideExecutable.hpp"
 #include "engine/HandleText.hpp"
-#include "password/SetPasswordDialog.hpp"
+#include "ui/password/SetPasswordDialog.hpp"
 #include "hotkeys/KeyCombination.hpp"
 #include "password/PasswordStore.hpp"
 #include "password/PromptUser.hpp"

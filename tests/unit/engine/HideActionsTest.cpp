@@ -64,22 +64,20 @@ TEST_F(HideActions, PreparationRemovesTheIconAppliesThePolicyAndClosesOwnWindows
     options.disableTaskManager = true;
     links.administrator = true;
     links.mainWindowVisible = true;
-    links.passwordPromptShown = true;
-    links.aboutWindowShown = true;
-    links.hotkeyDialogShown = true;
 
     actions.closeOwnWindowsForHide();
 
-    EXPECT_EQ(links.log,
-              (std::vector<std::string>{"removeTrayIcon", "setTaskManagerDisabled(true)", "closeMainWindow",
-                                        "closeAndDestroyPasswordPrompt", "closeAboutWindow", "closeHotkeyDialog"}));
+    // Which of the program's windows close, and in which order, is the program's own affair
+    // (ProgramWindowsTest): the engine has them close after the icon and the policy.
+    EXPECT_EQ(links.log, (std::vector<std::string>{"removeTrayIcon", "setTaskManagerDisabled(true)", "closeForHide"}));
+    EXPECT_FALSE(links.mainWindowVisible);
 
     // Without rights the policy is left alone; with the option off the icon stays.
     links.log.clear();
     links.administrator = false;
     options.alwaysHideTrayIcon = false;
     actions.closeOwnWindowsForHide();
-    EXPECT_TRUE(links.log.empty());
+    EXPECT_EQ(links.log, std::vector<std::string>{"closeForHide"});
 }
 
 // Every window that is off the screen after an action, however it ended, has its entry.
@@ -142,7 +140,7 @@ TEST_F(HideActions, AFailedHideShowsItsWindowAgainAndTheOthersStillGo) {
     const WindowId bottom = open(notepad, "Bottom");
     const WindowId top = open(word, "Top");
     options.alwaysHidePanicButton = true;
-    links.failingCall = "closePanicWindow";
+    links.failingCall = "hideOwnWindowsFromDesktop";
 
     EXPECT_TRUE(actions.hideAllWindows(kHide));
 
@@ -332,13 +330,14 @@ TEST_F(HideActions, EveryShowSwitchesTheMuteOffAndLiftsTheLockWhenSoConfigured) 
     EXPECT_TRUE(actions.showHideWindow(kShow, text(doc)));
     EXPECT_TRUE(isVisible(doc));
     EXPECT_EQ(machine.windows.foreground(), doc);
-    EXPECT_EQ(links.log, (std::vector<std::string>{"closePanicWindow", "switchMuteOff", "liftCtrlAltDelRestrictions"}));
+    EXPECT_EQ(links.log,
+              (std::vector<std::string>{"hideOwnWindowsFromDesktop", "switchMuteOff", "liftCtrlAltDelRestrictions"}));
 
     links.log.clear();
     options.muteAudio = false;
     options.disableCtrlAltDel = false;
     EXPECT_TRUE(actions.showHideWindow(kHide, text(doc)));
-    EXPECT_EQ(links.log, (std::vector<std::string>{"closePanicWindow"}));
+    EXPECT_EQ(links.log, (std::vector<std::string>{"hideOwnWindowsFromDesktop"}));
 }
 
 TEST_F(HideActions, HideSelectedWindowRecordsTheTimeAloneAndTakesTheEntryOff) {

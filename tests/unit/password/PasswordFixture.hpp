@@ -5,7 +5,7 @@
 #include "password/PasswordGate.hpp"
 #include "password/PasswordStore.hpp"
 #include "password/UnhidePassword.hpp"
-#include "password/UnlockPromptSlot.hpp"
+#include "ui/password/UnlockPromptSlot.hpp"
 #include "sim/SimMachine.hpp"
 
 namespace umbrix::password {
@@ -27,7 +27,7 @@ protected:
     PasswordStore store{machine.registry, machine.crypto, std::string(kPasswordBaseKey), kCheapIterations};
     UnhidePassword password{machine.crypto};
     UnlockPromptSlot prompts{machine.dialogs, machine.cursor, password, store};
-    PasswordGate gate{machine.dialogs, machine.cursor, password, store, prompts};
+    PasswordGate gate{machine.dialogs, machine.cursor, password, prompts};
 };
 
 }  // namespace umbrix::password

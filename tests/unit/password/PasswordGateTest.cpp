@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PasswordFixture.hpp"
-#include "password/SetPasswordDialog.hpp"
+#include "ui/password/SetPasswordDialog.hpp"
 
 namespace umbrix::password {
 namespace {

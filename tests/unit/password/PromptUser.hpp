@@ -3,7 +3,7 @@
 // that comes up is answered with a password and OK, or cancelled.
 #include <string>
 
-#include "password/UnlockPrompt.hpp"
+#include "ui/password/UnlockPrompt.hpp"
 #include "sim/SimDialogs.hpp"
 
 namespace umbrix::password::testing {

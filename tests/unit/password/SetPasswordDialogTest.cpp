@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PasswordFixture.hpp"
-#include "password/SetPasswordDialog.hpp"
+#include "ui/password/SetPasswordDialog.hpp"
 
 namespace umbrix::password {
 namespace {
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(SetPasswordDialogTest, WithNoPasswordSetTheOldPasswordStaysEmpty) {
     willEnter({"", "New one", "New one", "a hint"});
-    gate.showSetPasswordDialog();
+    prompts.showSetPasswordDialog();
     EXPECT_TRUE(machine.dialogs.messageBoxes.empty());
     EXPECT_EQ(machine.dialogs.modalsShown, std::vector<std::string>{"Set password"});
     EXPECT_TRUE(password.verify("New one"));
@@ -56,7 +56,7 @@ TEST_F(SetPasswordDialogTest, AWrongOldPasswordIsRefusedAndOnlyThatFieldEmptied)
         dialog.oldPW = "Current";
         dialog.apply();
     });
-    gate.showSetPasswordDialog();
+    prompts.showSetPasswordDialog();
     ASSERT_EQ(boxCount(), 1u);
     EXPECT_EQ(lastBox().text, "Old password is incorrect, please try again.");
     EXPECT_EQ(lastBox().caption, "Error");
@@ -78,7 +78,7 @@ TEST_F(SetPasswordDialogTest, NewPasswordsThatDifferOrAreEmptyAreRefusedAndBothF
             EXPECT_EQ(dialog.PWHint, "hint");
             dialog.cancel();
         });
-        gate.showSetPasswordDialog();
+        prompts.showSetPasswordDialog();
         EXPECT_EQ(lastBox().text, "Validation error. The passwords do not match.");
         EXPECT_EQ(lastBox().caption, " Error");
         EXPECT_EQ(lastBox().icon, MessageBoxIcon::Error);
@@ -90,7 +90,7 @@ TEST_F(SetPasswordDialogTest, NewPasswordsThatDifferOrAreEmptyAreRefusedAndBothF
 TEST_F(SetPasswordDialogTest, CancelChangesNothing) {
     setPassword("Current", "old hint");
     willEnter({"Current", "New", "New", "new hint", false});
-    gate.showSetPasswordDialog();
+    prompts.showSetPasswordDialog();
     EXPECT_TRUE(machine.dialogs.messageBoxes.empty());
     EXPECT_TRUE(password.verify("Current"));
     EXPECT_TRUE(restartVerifies("Current"));
@@ -99,9 +99,9 @@ TEST_F(SetPasswordDialogTest, CancelChangesNothing) {
 
 TEST_F(SetPasswordDialogTest, TheSecondChangeInARunTakesTheFirstChangesPasswordAsTheOldOne) {
     willEnter({"", "First", "First", ""});
-    gate.showSetPasswordDialog();
+    prompts.showSetPasswordDialog();
     willEnter({"First", " Second ", " Second ", ""});
-    gate.showSetPasswordDialog();
+    prompts.showSetPasswordDialog();
     EXPECT_TRUE(machine.dialogs.messageBoxes.empty());
     EXPECT_TRUE(password.verify(" Second "));
     EXPECT_FALSE(password.verify("Second"));
@@ -112,7 +112,7 @@ TEST_F(SetPasswordDialogTest, ASaveTheRegistryRefusesIsReportedAndTheOldPassword
     setPassword("Current");
     machine.registry.lockKey(platform::RegistryRoot::CurrentUser, std::string(kPasswordBaseKey));
     willEnter({"Current", "New", "New", ""});
-    gate.showSetPasswordDialog();
+    prompts.showSetPasswordDialog();
     ASSERT_EQ(boxCount(), 1u);
     EXPECT_EQ(lastBox().text, "An unknown error occurred recording your password. Please try again");
     EXPECT_TRUE(password.verify("Current"));
@@ -122,7 +122,7 @@ TEST_F(SetPasswordDialogTest, ASaveTheRegistryRefusesIsReportedAndTheOldPassword
 TEST_F(SetPasswordDialogTest, SlowChecksShowTheWaitCursor) {
     setPassword("Current");
     willEnter({"Current", "New", "New", ""});
-    gate.showSetPasswordDialog();
+    prompts.showSetPasswordDialog();
     EXPECT_GE(machine.cursor.busyShows, 2);  // the old password's check and the new hash
     EXPECT_FALSE(machine.cursor.busy);
 }

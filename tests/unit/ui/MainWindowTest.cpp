@@ -14,7 +14,7 @@
 #include "common/BesideExecutable.hpp"
 #include "password/PasswordStore.hpp"
 #include "password/PromptUser.hpp"
-#include "password/SetPasswordDialog.hpp"
+#include "ui/password/SetPasswordDialog.hpp"
 #include "engine/ExclusionFile.hpp"
 #include "settings/SettingsFile.hpp"
 #include "settings/SettingsKeys.hpp"

@@ -104,8 +104,8 @@ TEST_F(PanicButtonTest, AFirstStartShowsItAtTheTopLeftOfTheVirtualDesktopWithThe
     EXPECT_EQ(hosted().alpha, 230) << "the slider's default, 1";
     EXPECT_EQ(panic().label(), "Hi, I'm the \"Panic Button\". You can move me, change me, rename me.");
     EXPECT_EQ(panic().handle(), hosted().id);
-    EXPECT_EQ(program().engineLinks().panicWindowHandle(), hosted().id);
-    EXPECT_EQ(program().engineLinks().mainWindowHandle(),
+    EXPECT_EQ(program().programWindows().panicWindowHandle(), hosted().id);
+    EXPECT_EQ(program().programWindows().mainWindowHandle(),
               machine.application.hostedWindow(*program().mainWindow())->id);
 }
 

@@ -11,8 +11,7 @@
 
 namespace umbrix::engine::testing {
 
-class RecordingEngineLinks final : public OwnWindows,
-                                   public PanicButton,
+class RecordingEngineLinks final : public ProgramWindows,
                                    public TrayIcon,
                                    public Lockdown,
                                    public AudioMute,
@@ -21,14 +20,12 @@ class RecordingEngineLinks final : public OwnWindows,
                                    public HideJournal,
                                    public FailureLog {
 public:
-    EngineLinks links() { return EngineLinks{*this, *this, *this, *this, *this, *this, *this, *this, *this}; }
+    EngineLinks links() { return EngineLinks{*this, *this, *this, *this, *this, *this, *this, *this}; }
 
-    // Answers.
+    // Answers. The program's own windows: the main window's caption, whether it is open, and
+    // the panic button's handle.
     std::string caption = "UBX 7 for Office (Portable)";
     bool mainWindowVisible = false;
-    bool passwordPromptShown = false;
-    bool aboutWindowShown = false;
-    bool hotkeyDialogShown = false;
     platform::WindowId panicHandle;
     platform::WindowId lastActive;
     bool administrator = false;
@@ -56,33 +53,21 @@ public:
         return n;
     }
 
-    std::string mainWindowCaption() override {
+    std::string ownWindowTitle() override {
         if (beforeCaption) beforeCaption();
         return caption;
     }
-    bool isMainWindowVisible() override { return mainWindowVisible; }
-    void closeMainWindow() override {
+    bool isOwnWindow(platform::WindowId window) override { return window == panicHandle; }
+    void closeBeforeAction() override {
+        if (!mainWindowVisible) return;
         note("closeMainWindow");
         mainWindowVisible = false;
     }
-    bool isPasswordPromptShown() override { return passwordPromptShown; }
-    void closeAndDestroyPasswordPrompt() override {
-        note("closeAndDestroyPasswordPrompt");
-        passwordPromptShown = false;
+    void closeForHide() override {
+        note("closeForHide");
+        mainWindowVisible = false;
     }
-    bool isAboutWindowShown() override { return aboutWindowShown; }
-    void closeAboutWindow() override {
-        note("closeAboutWindow");
-        aboutWindowShown = false;
-    }
-    bool isHotkeyDialogShown() override { return hotkeyDialogShown; }
-    void closeHotkeyDialog() override {
-        note("closeHotkeyDialog");
-        hotkeyDialogShown = false;
-    }
-    platform::WindowId panicWindowHandle() override { return panicHandle; }
-    bool isPanicWindowShown() override { return static_cast<bool>(panicHandle); }
-    void closePanicWindow() override { note("closePanicWindow"); }
+    void hideOwnWindowsFromDesktop() override { note("hideOwnWindowsFromDesktop"); }
     void removeTrayIcon() override { note("removeTrayIcon"); }
     void showTrayIcon() override { note("showTrayIcon"); }
     bool hasAdministratorRights() override { return administrator; }

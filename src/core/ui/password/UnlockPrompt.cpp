@@ -1,4 +1,4 @@
-#include "password/UnlockPrompt.hpp"
+#include "ui/password/UnlockPrompt.hpp"
 
 #include "password/PasswordHint.hpp"
 #include "password/Secrets.hpp"

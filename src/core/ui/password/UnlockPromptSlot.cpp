@@ -1,4 +1,7 @@
-#include "password/UnlockPromptSlot.hpp"
+#include "ui/password/UnlockPromptSlot.hpp"
+
+#include "platform/WaitCursorScope.hpp"
+#include "ui/password/SetPasswordDialog.hpp"
 
 namespace umbrix::password {
 
@@ -59,6 +62,30 @@ UnlockAnswer UnlockPromptSlot::askToUnlock() {
         return UnlockAnswer::Cancelled;
     }
     return UnlockAnswer::PromptOpen;
+}
+
+std::optional<std::string> UnlockPromptSlot::askForPassword() {
+    UnlockPrompt* prompt = nullptr;
+    {
+        platform::WaitCursorScope wait(cursor_);
+        // An open prompt keeps the program modal to it; a second one is never made.
+        prompt = createForGate();
+        if (!prompt) return std::nullopt;
+        prompt->message = "Enter your password";
+    }
+    const ModalResult result = show();
+    if (result != ModalResult::Ok || shownPrompt() != prompt) {
+        discard();
+        return std::nullopt;
+    }
+    std::string typed = prompt->takeTypedPassword();
+    discard();
+    return typed;
+}
+
+void UnlockPromptSlot::showSetPasswordDialog() {
+    SetPasswordDialog dialog(dialogs_, cursor_, password_, store_);
+    dialogs_.showModal(dialog);
 }
 
 }  // namespace umbrix::password

@@ -1,4 +1,4 @@
-#include "password/SetPasswordDialog.hpp"
+#include "ui/password/SetPasswordDialog.hpp"
 
 #include "password/Secrets.hpp"
 #include "platform/WaitCursorScope.hpp"

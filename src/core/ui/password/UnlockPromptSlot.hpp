@@ -1,28 +1,21 @@
 #pragma once
-// The program's one unlock prompt: callers reuse it or create it,
-// and whoever frees it empties the reference. "A prompt is open" while it is shown modally;
-// since modal windows run nested message loops, a hotkey can ask for the prompt again during
-// that time, and then it is never shown a second time.
+// The program's one unlock prompt: callers reuse it or create it, and whoever frees it empties
+// the reference. "A prompt is open" while it is shown modally; since modal windows run nested
+// message loops, a hotkey can ask for the prompt again during that time, and then it is never
+// shown a second time. With the set-password dialog it leads to, it is the password's windows
+// as the password's rules ask for them (PasswordWindows).
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "password/UnlockPrompt.hpp"
+#include "password/PasswordWindows.hpp"
 #include "platform/CursorPort.hpp"
 #include "platform/DialogPort.hpp"
+#include "ui/password/UnlockPrompt.hpp"
 
 namespace umbrix::password {
 
-// What asking for the password before a restore came to. Only Unlocked may lead to a restore,
-// and that holds on every path: an error that ends an unhide sequence while a password is
-// required must not restore the windows either.
-enum class UnlockAnswer {
-    Unlocked,  // the current password was typed: restore
-    Mismatch,  // closed with OK, but what it accepted is not the current password
-    Cancelled,  // the user cancelled, or the program closed the prompt
-    PromptOpen,  // a prompt is open already (a re-entered unhide): nothing was shown, and the
-                 // caller must leave the open prompt alone too, not discard it
-};
-
-class UnlockPromptSlot {
+class UnlockPromptSlot final : public PasswordWindows {
 public:
     UnlockPromptSlot(platform::DialogPort& dialogs, platform::CursorPort& cursor, UnhidePassword& password,
                      PasswordStore& store)
@@ -46,7 +39,11 @@ public:
 
     // The unhide sequence's password step: the prompt is taken and shown; on OK it is kept for
     // next time, otherwise freed. Only Unlocked may lead to a restore.
-    UnlockAnswer askToUnlock();
+    UnlockAnswer askToUnlock() override;
+    // The gate's prompt, made under the wait cursor (createForGate), shown and freed.
+    std::optional<std::string> askForPassword() override;
+    // Creates the set-password dialog, shows it modally and frees it.
+    void showSetPasswordDialog() override;
 
 private:
     platform::DialogPort& dialogs_;
