@@ -78,13 +78,13 @@ void printBlock(const char* title, const Cost& ours, const Cost& naive) {
 
 bool sameWindows(const std::vector<engine::WindowEntry>& a, const std::vector<engine::WindowEntry>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-        return x.handleText == y.handleText && x.title == y.title && x.processPath == y.processPath;
+        return x.window == y.window && x.title == y.title && x.processPath == y.processPath;
     });
 }
 
 bool sameHidden(const std::vector<engine::HiddenWindowEntry>& a, const std::vector<engine::HiddenWindowEntry>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const auto& x, const auto& y) { return x.handleText == y.handleText && x.title == y.title; });
+                      [](const auto& x, const auto& y) { return x.window == y.window && x.title == y.title; });
 }
 
 int run(int runs) {

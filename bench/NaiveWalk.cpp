@@ -59,7 +59,7 @@ void NaiveWalk::refresh() {
         const std::string text = engine::handleText(window);
         if (!listed.insert(text).second || engine::hasWindowExclusionWithHandle(state_.exclusions, text)) continue;
         const int image = path.empty() ? 0 : ports_.icons.addSmallFileIcon(state_.imageList, path).value_or(0);
-        state_.visibleWindows.append({text, title, std::move(path), image});
+        state_.visibleWindows.append({window, title, std::move(path), image});
     }
 }
 
@@ -72,8 +72,8 @@ void NaiveWalk::hideAll() {
         if (engine::skippedByExclusionMode(ports_.text, state_.exclusions,
                                            static_cast<engine::ExclusionMode>(state_.options.exclusionMode), entry))
             continue;
-        state_.hiddenWindows.append({entry.handleText, entry.title, engine::dateAndTimeText(ports_.clock)});
-        ports_.windows.showWindow(engine::windowFromHandleText(entry.handleText), platform::ShowCommand::Hide);
+        state_.hiddenWindows.append({entry.window, entry.title, engine::dateAndTimeNow(ports_.clock)});
+        ports_.windows.showWindow(entry.window, platform::ShowCommand::Hide);
     }
 }
 

@@ -94,6 +94,7 @@ void ProgramRoot::createMainWindow(platform::ModelessWindowHost& windows) {
         .engine = engine_,
         .dialogs = engineLinks_,
         .registry = ports_.registry,
+        .clock = ports_.clock,
         .files = ports_.files,
         .welcomeDocumentPath = fileBesideExecutable(ports_.system.executablePath(), ui::kWelcomeDocumentName),
         .showHotkeySetupDialog = [this] { showHotkeySetupDialog(); },

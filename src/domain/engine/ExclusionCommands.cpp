@@ -10,13 +10,14 @@ ExclusionCommands::ExclusionCommands(platform::TextPort& text, EngineState& stat
 void ExclusionCommands::excludeWindow(platform::WindowId window) {
     const auto& visible = state_.visibleWindows.entries();
     for (std::size_t i = 0; i < visible.size(); ++i) {
-        if (windowFromHandleText(visible[i].handleText) != window) continue;
+        if (visible[i].window != window) continue;
         const WindowEntry entry = visible[i];
+        const std::string handle = handleText(entry.window);
         auto& exclusions = state_.exclusions;
         if (!findApplicationExclusion(text_, exclusions, entry.processPath))
-            exclusions.applications.append(ApplicationExclusion{entry.processPath, entry.handleText, entry.imageIndex});
-        if (hasWindowExclusionWithHandle(exclusions, entry.handleText)) return;
-        exclusions.windows.append(WindowExclusion{entry.handleText, entry.title, entry.processPath, entry.imageIndex});
+            exclusions.applications.append(ApplicationExclusion{entry.processPath, handle, entry.imageIndex});
+        if (hasWindowExclusionWithHandle(exclusions, handle)) return;
+        exclusions.windows.append(WindowExclusion{handle, entry.title, entry.processPath, entry.imageIndex});
         state_.visibleWindows.removeAt(i);
         return;
     }
@@ -26,8 +27,8 @@ void ExclusionCommands::removeWindowExclusion(std::size_t index) {
     auto& windows = state_.exclusions.windows;
     if (index >= windows.size()) return;
     const WindowExclusion exclusion = windows[index];
-    state_.visibleWindows.append(
-        WindowEntry{exclusion.handleText, exclusion.title, exclusion.processPath, exclusion.imageIndex.value_or(0)});
+    state_.visibleWindows.append(WindowEntry{windowFromHandleText(exclusion.handleText), exclusion.title,
+                                             exclusion.processPath, exclusion.imageIndex.value_or(0)});
     windows.removeAt(index);
     if (auto application = findApplicationExclusion(text_, state_.exclusions, exclusion.processPath))
         state_.exclusions.applications.removeAt(*application);

@@ -1,5 +1,6 @@
 #include "engine/WindowInventory.hpp"
 
+#include <cstdint>
 #include <unordered_set>
 
 #include "common/TextCompare.hpp"
@@ -26,7 +27,7 @@ void WindowInventory::refreshInventory() {
     ports_.windows.enumWindows([this](WindowId handle) { return collectWindow(handle); });
 
     ProcessTable processes(ports_.processes);
-    std::unordered_set<std::string> listed;
+    std::unordered_set<std::uint64_t> listed;
     for (WindowId handle : handles_) {
         const std::string title = ports_.windows.windowText(handle);
         if (state_.options.ignoreCloakedWindows && isCloaked(handle)) continue;
@@ -37,13 +38,12 @@ void WindowInventory::refreshInventory() {
         if (excludeListWindows(handle, title)) continue;
         std::string path = windowProcessPath(handle, processes);
         if (isBdsExecutable(path)) continue;
-        std::string text = handleText(handle);
-        if (listed.count(text) != 0) continue;
+        if (listed.count(handle.value) != 0) continue;
         // Catches a window whose title has changed while its handle is still the excluded one.
-        if (hasWindowExclusionWithHandle(state_.exclusions, text)) continue;
+        if (hasWindowExclusionWithHandle(state_.exclusions, handleText(handle))) continue;
         const int imageIndex = getImageIndex(path);
-        listed.insert(text);
-        state_.visibleWindows.append(WindowEntry{std::move(text), title, std::move(path), imageIndex});
+        listed.insert(handle.value);
+        state_.visibleWindows.append(WindowEntry{handle, title, std::move(path), imageIndex});
     }
 }
 

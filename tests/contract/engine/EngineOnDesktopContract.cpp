@@ -45,7 +45,7 @@ protected:
         std::vector<Entry> found;
         for (const Entry& entry : entries) {
             for (WindowId window : windows) {
-                if (entry.handleText == engine::handleText(window)) found.push_back(entry);
+                if (entry.window == window) found.push_back(entry);
             }
         }
         return found;
@@ -84,8 +84,8 @@ TEST_F(EngineOnDesktop, HideAllThenRestoreBringsEveryWindowBack) {
     EXPECT_TRUE(ports.windows.isWindowVisible(probe->sink()));  // untitled: never hidden
     const auto recorded = entriesOf(state.hiddenWindows.entries(), probe->windows());
     ASSERT_EQ(recorded.size(), 2u);
-    EXPECT_EQ(recorded[0].handleText, engine::handleText(top));
-    EXPECT_EQ(recorded[1].handleText, engine::handleText(bottom));
+    EXPECT_EQ(recorded[0].window, top);
+    EXPECT_EQ(recorded[1].window, bottom);
 
     engine.hiddenWindows().restoreWindows();
 

@@ -27,7 +27,8 @@ TEST_F(HideActions, HideAllHidesAndRecordsEveryListedWindowTopOfTheZOrderFirst) 
     EXPECT_TRUE(machine.windows.visibleWindows().empty());
     EXPECT_EQ(hiddenHandles(), (std::vector<std::string>{text(top), text(middle), text(bottom)}));
     EXPECT_EQ(hiddenTitles(), (std::vector<std::string>{"Top", "Middle", "Bottom"}));
-    EXPECT_EQ(state.hiddenWindows[0].timeText, "09/03/2024 14:05:07");
+    // The list shows the handle in decimal and the hide's date and time in the user's formats.
+    EXPECT_EQ(hiddenPage.rows().at(0), (ui::ListRow{-1, {text(top), "Top", "09/03/2024 14:05:07"}}));
 }
 
 TEST_F(HideActions, HideAllWithNothingToHideRecordsNothing) {
@@ -89,7 +90,7 @@ void expectEveryHiddenWindowRecorded(const SimDesktop& desk, const std::vector<p
         const auto* w = desk.machine.windows.find(window);
         if (!w || w->visible) continue;
         bool recorded = false;
-        for (const auto& entry : entries.entries()) recorded = recorded || entry.handleText == handleText(window);
+        for (const auto& entry : entries.entries()) recorded = recorded || entry.window == window;
         EXPECT_TRUE(recorded) << "window " << w->title << " hidden without an entry, fault at step " << step;
     }
 }
@@ -315,12 +316,12 @@ TEST_F(HideActions, ShowHideWindowRefusesThePanicButtonAndAnswersThePreviousVisi
     const WindowId doc = open(word, "Doc");
     links.panicHandle = panic;
 
-    EXPECT_FALSE(actions.showHideWindow(kHide, text(panic)));
+    EXPECT_FALSE(actions.showHideWindow(kHide, panic));
     EXPECT_TRUE(isVisible(panic));
-    EXPECT_TRUE(actions.showHideWindow(kHide, text(doc)));
-    EXPECT_FALSE(actions.showHideWindow(kHide, text(doc)));  // already hidden
+    EXPECT_TRUE(actions.showHideWindow(kHide, doc));
+    EXPECT_FALSE(actions.showHideWindow(kHide, doc));  // already hidden
     EXPECT_FALSE(isVisible(doc));
-    EXPECT_FALSE(actions.showHideWindow(kHide, "not a handle"));
+    EXPECT_FALSE(actions.showHideWindow(kHide, WindowId{}));
 }
 
 TEST_F(HideActions, EveryShowSwitchesTheMuteOffAndLiftsTheLockWhenSoConfigured) {
@@ -329,7 +330,7 @@ TEST_F(HideActions, EveryShowSwitchesTheMuteOffAndLiftsTheLockWhenSoConfigured) 
     options.muteAudio = true;
     options.disableCtrlAltDel = true;
 
-    EXPECT_TRUE(actions.showHideWindow(kShow, text(doc)));
+    EXPECT_TRUE(actions.showHideWindow(kShow, doc));
     EXPECT_TRUE(isVisible(doc));
     EXPECT_EQ(machine.windows.foreground(), doc);
     EXPECT_EQ(links.log, (std::vector<std::string>{"closePanicWindow", "switchMuteOff", "liftCtrlAltDelRestrictions"}));
@@ -337,7 +338,7 @@ TEST_F(HideActions, EveryShowSwitchesTheMuteOffAndLiftsTheLockWhenSoConfigured) 
     links.log.clear();
     options.muteAudio = false;
     options.disableCtrlAltDel = false;
-    EXPECT_TRUE(actions.showHideWindow(kHide, text(doc)));
+    EXPECT_TRUE(actions.showHideWindow(kHide, doc));
     EXPECT_EQ(links.log, (std::vector<std::string>{"closePanicWindow"}));
 }
 
@@ -353,8 +354,8 @@ TEST_F(HideActions, HideSelectedWindowRecordsTheTimeAloneAndTakesTheEntryOff) {
     exclusionPage.hideSelectedWindow();
     EXPECT_FALSE(isVisible(note));
     ASSERT_EQ(state.hiddenWindows.size(), 1u);
-    EXPECT_EQ(state.hiddenWindows[0].handleText, text(note));
-    EXPECT_EQ(state.hiddenWindows[0].timeText, "14:05:07");
+    EXPECT_EQ(state.hiddenWindows[0].window, note);
+    EXPECT_EQ(hiddenPage.rows().at(0), (ui::ListRow{-1, {text(note), "Note", "14:05:07"}}));
     EXPECT_EQ(visibleTitles(), (std::vector<std::string>{"Doc"}));
     EXPECT_FALSE(exclusionPage.selectedVisibleWindow().has_value());
 }

@@ -66,7 +66,7 @@ TEST_F(Inventory, EntriesCarryHandleTextTruncatedTitleExecutableAndIcon) {
 
     ASSERT_EQ(state.visibleWindows.size(), 1u);
     const WindowEntry& entry = state.visibleWindows[0];
-    EXPECT_EQ(entry.handleText, text(window));
+    EXPECT_EQ(entry.window, window);
     EXPECT_EQ(entry.title, std::string(254, 'x'));
     EXPECT_EQ(entry.processPath, "C:\\Program Files\\Office\\WINWORD.EXE");
     EXPECT_EQ(machine.icons.iconAt(state.imageList, entry.imageIndex), "icon of WINWORD.EXE");

@@ -159,7 +159,7 @@ TEST_F(StackingOrder, WindowsTakenBackFromTheRecordComeBackAsTheyWere) {
     machine.files.putFile(path, firstVersion);
     state.hiddenWindows = HiddenWindowList{};
     ASSERT_EQ(recovery.adoptLeftovers(state.hiddenWindows), 4);
-    const WindowId lastShown = windowFromHandleText(state.hiddenWindows.entries().back().handleText);
+    const WindowId lastShown = state.hiddenWindows.entries().back().window;
     machine.windows.resetCounts();
     engine.hiddenWindows().restoreWindows();
     EXPECT_EQ(machine.windows.counts().restackWindows, 0);

@@ -91,7 +91,7 @@ TEST_F(ExclusionPage, RemoveGivesTheWindowBackAndDropsTheFirstApplicationOfItsPa
     lists.windows.append({"77", "Loaded", "C:\\Tools\\tool.exe", std::nullopt});
     page.selectWindowExclusion(1);
     page.removeSelectedWindowExclusion();
-    EXPECT_EQ(state.visibleWindows[2], (WindowEntry{"77", "Loaded", "C:\\Tools\\tool.exe", 0}));
+    EXPECT_EQ(state.visibleWindows[2], (WindowEntry{WindowId{77}, "Loaded", "C:\\Tools\\tool.exe", 0}));
     EXPECT_EQ(lists.applications.size(), 1u);
 }
 

@@ -9,6 +9,27 @@ ExclusionPageModel::ExclusionPageModel(engine::WindowEngine& engine, engine::Eng
                                        SharedContextMenu& menu)
     : engine_(engine), dialogs_(dialogs), menu_(menu) {}
 
+std::vector<ListRow> ExclusionPageModel::visibleWindowRows() const {
+    std::vector<ListRow> rows;
+    for (const engine::WindowEntry& entry : engine_.state().visibleWindows.entries())
+        rows.push_back(ListRow{entry.imageIndex, {engine::handleText(entry.window), entry.title, entry.processPath}});
+    return rows;
+}
+
+std::vector<ListRow> ExclusionPageModel::windowExclusionRows() const {
+    std::vector<ListRow> rows;
+    for (const engine::WindowExclusion& entry : engine_.state().exclusions.windows.entries())
+        rows.push_back(ListRow{entry.imageIndex.value_or(0), {entry.handleText, entry.title, entry.processPath}});
+    return rows;
+}
+
+std::vector<ListRow> ExclusionPageModel::applicationExclusionRows() const {
+    std::vector<ListRow> rows;
+    for (const engine::ApplicationExclusion& entry : engine_.state().exclusions.applications.entries())
+        rows.push_back(ListRow{entry.imageIndex.value_or(0), {entry.applicationPath, entry.secondText}});
+    return rows;
+}
+
 void ExclusionPageModel::selectVisibleWindow(std::size_t index) {
     visibleSelection_.select(engine_.state().visibleWindows.entries(), index);
 }
@@ -35,8 +56,7 @@ std::optional<std::size_t> ExclusionPageModel::selectedApplicationExclusion() co
 
 void ExclusionPageModel::excludeSelectedWindow() {
     if (auto index = selectedVisibleWindow())
-        engine_.exclusionCommands().excludeWindow(
-            engine::windowFromHandleText(engine_.state().visibleWindows[*index].handleText));
+        engine_.exclusionCommands().excludeWindow(engine_.state().visibleWindows[*index].window);
 }
 
 void ExclusionPageModel::removeSelectedWindowExclusion() {
@@ -59,8 +79,7 @@ void ExclusionPageModel::removeSelectedApplicationExclusion() {
 
 void ExclusionPageModel::hideSelectedWindow() {
     if (auto index = selectedVisibleWindow())
-        engine_.actions().hideListedWindow(
-            engine::windowFromHandleText(engine_.state().visibleWindows[*index].handleText));
+        engine_.actions().hideListedWindow(engine_.state().visibleWindows[*index].window);
 }
 
 void ExclusionPageModel::enableApplicationCommands() {

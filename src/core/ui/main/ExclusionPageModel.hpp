@@ -6,9 +6,12 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/EngineLinks.hpp"
 #include "engine/WindowEngine.hpp"
+#include "platform/WindowId.hpp"
+#include "ui/main/ListRow.hpp"
 #include "ui/main/ListSelection.hpp"
 #include "ui/main/SharedContextMenu.hpp"
 
@@ -17,6 +20,13 @@ namespace umbrix::ui {
 class ExclusionPageModel {
 public:
     ExclusionPageModel(engine::WindowEngine& engine, engine::EngineDialogs& dialogs, SharedContextMenu& menu);
+
+    // The lists as shown, each entry with its icon: the visible windows ("Window ID", "Window
+    // title", "Owner process", the handle in decimal), the window exclusions ("Process Id",
+    // "Window", "Process") and the application exclusions ("Application", "Process ID").
+    std::vector<ListRow> visibleWindowRows() const;
+    std::vector<ListRow> windowExclusionRows() const;
+    std::vector<ListRow> applicationExclusionRows() const;
 
     // The user selects the entry at `index` of a list as shown.
     void selectVisibleWindow(std::size_t index);
@@ -57,8 +67,8 @@ private:
     engine::WindowEngine& engine_;
     engine::EngineDialogs& dialogs_;
     SharedContextMenu& menu_;
-    ListSelection<engine::WindowEntry, std::string> visibleSelection_{
-        [](const engine::WindowEntry& entry) { return entry.handleText; }};
+    ListSelection<engine::WindowEntry, platform::WindowId> visibleSelection_{
+        [](const engine::WindowEntry& entry) { return entry.window; }};
     ListSelection<engine::WindowExclusion, std::string> windowExclusionSelection_{
         [](const engine::WindowExclusion& entry) { return entry.handleText; }};
     ListSelection<engine::ApplicationExclusion, std::string> applicationSelection_{

@@ -16,6 +16,7 @@
 #include "engine/EngineLinks.hpp"
 #include "engine/WindowEngine.hpp"
 #include "platform/ApplicationPort.hpp"
+#include "platform/ClockPort.hpp"
 #include "platform/FilePort.hpp"
 #include "platform/ModelessWindow.hpp"
 #include "platform/RegistryPort.hpp"
@@ -88,6 +89,8 @@ struct MainWindowLinks {
     engine::WindowEngine& engine;
     engine::EngineDialogs& dialogs;
     platform::RegistryPort& registry;
+    // The hidden-window list shows the times of the hides in the user's formats.
+    platform::ClockPort& clock;
     // The welcome page's document is read from here.
     platform::FilePort& files;
     std::string welcomeDocumentPath;
