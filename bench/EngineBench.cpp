@@ -13,6 +13,7 @@
 
 #include "BenchDesktop.hpp"
 #include "NaiveWalk.hpp"
+#include "ui/main/ExclusionPageIcons.hpp"
 
 namespace umbrix::bench {
 namespace {
@@ -96,8 +97,14 @@ int run(int runs) {
         BenchDesktop a(shape), b(shape), c(shape), d(shape);
         listed = a.listedWindows;
         auto& inventory = a.engine.inventory();
-        oursRefresh.push_back(measure(
-            a, [&] { inventory.refreshInventory(); }, [&] { inventory.refreshInventory(); }));
+        // The refresh with the icons the main window looks up for its list.
+        ui::ExclusionPageIcons icons{a.machine.icons, a.machine.text};
+        auto refreshWithIcons = [&] {
+            inventory.refreshInventory();
+            icons.followInventory(inventory.refreshes());
+            for (const auto& entry : a.engine.state().visibleWindows.entries()) icons.visibleWindowIcon(entry);
+        };
+        oursRefresh.push_back(measure(a, refreshWithIcons, refreshWithIcons));
 
         NaiveWalk naive(b.machine.platform(), b.engine.state(), b.links.mainWindowCaption());
         naiveRefresh.push_back(measure(

@@ -95,6 +95,8 @@ void ProgramRoot::createMainWindow(platform::ModelessWindowHost& windows) {
         .dialogs = engineLinks_,
         .registry = ports_.registry,
         .clock = ports_.clock,
+        .icons = ports_.icons,
+        .text = ports_.text,
         .files = ports_.files,
         .welcomeDocumentPath = fileBesideExecutable(ports_.system.executablePath(), ui::kWelcomeDocumentName),
         .showHotkeySetupDialog = [this] { showHotkeySetupDialog(); },

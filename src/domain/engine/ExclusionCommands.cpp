@@ -15,9 +15,9 @@ void ExclusionCommands::excludeWindow(platform::WindowId window) {
         const std::string handle = handleText(entry.window);
         auto& exclusions = state_.exclusions;
         if (!findApplicationExclusion(text_, exclusions, entry.processPath))
-            exclusions.applications.append(ApplicationExclusion{entry.processPath, handle, entry.imageIndex});
+            exclusions.applications.append(ApplicationExclusion{entry.processPath, handle});
         if (hasWindowExclusionWithHandle(exclusions, handle)) return;
-        exclusions.windows.append(WindowExclusion{handle, entry.title, entry.processPath, entry.imageIndex});
+        exclusions.windows.append(WindowExclusion{handle, entry.title, entry.processPath});
         state_.visibleWindows.removeAt(i);
         return;
     }
@@ -27,8 +27,8 @@ void ExclusionCommands::removeWindowExclusion(std::size_t index) {
     auto& windows = state_.exclusions.windows;
     if (index >= windows.size()) return;
     const WindowExclusion exclusion = windows[index];
-    state_.visibleWindows.append(WindowEntry{windowFromHandleText(exclusion.handleText), exclusion.title,
-                                             exclusion.processPath, exclusion.imageIndex.value_or(0)});
+    state_.visibleWindows.append(
+        WindowEntry{windowFromHandleText(exclusion.handleText), exclusion.title, exclusion.processPath});
     windows.removeAt(index);
     if (auto application = findApplicationExclusion(text_, state_.exclusions, exclusion.processPath))
         state_.exclusions.applications.removeAt(*application);
@@ -38,7 +38,7 @@ void ExclusionCommands::clearWindowExclusions() { state_.exclusions.windows.clea
 
 void ExclusionCommands::addApplicationExclusion(const std::string& applicationPath) {
     if (findApplicationExclusion(text_, state_.exclusions, applicationPath)) return;
-    state_.exclusions.applications.append(ApplicationExclusion{applicationPath, kBrowsedApplication, std::nullopt});
+    state_.exclusions.applications.append(ApplicationExclusion{applicationPath, kBrowsedApplication});
 }
 
 void ExclusionCommands::removeApplicationExclusion(std::size_t index) {

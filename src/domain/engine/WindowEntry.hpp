@@ -11,7 +11,6 @@ struct WindowEntry {
     platform::WindowId window;
     std::string title;  // at most 254 characters
     std::string processPath;  // full path, bare file name, "System Idle Process" or empty
-    int imageIndex = 0;  // in the engine's image list; 0 is the neutral icon
 
     friend bool operator==(const WindowEntry&, const WindowEntry&) = default;
 };

@@ -22,7 +22,7 @@ bool WindowInventory::collectWindow(WindowId handle) {
 
 void WindowInventory::refreshInventory() {
     handles_.clear();
-    iconlessThisRefresh_.clear();
+    ++refreshes_;
     state_.visibleWindows.clear();
     ports_.windows.enumWindows([this](WindowId handle) { return collectWindow(handle); });
 
@@ -41,9 +41,8 @@ void WindowInventory::refreshInventory() {
         if (listed.count(handle.value) != 0) continue;
         // Catches a window whose title has changed while its handle is still the excluded one.
         if (hasWindowExclusionWithHandle(state_.exclusions, handleText(handle))) continue;
-        const int imageIndex = getImageIndex(path);
         listed.insert(handle.value);
-        state_.visibleWindows.append(WindowEntry{handle, title, std::move(path), imageIndex});
+        state_.visibleWindows.append(WindowEntry{handle, title, std::move(path)});
     }
 }
 
@@ -91,22 +90,6 @@ std::string WindowInventory::windowProcessPath(WindowId handle, ProcessTable& pr
 
 bool WindowInventory::isBdsExecutable(std::string_view path) {
     return ports_.text.upperCase(path).find(kBdsExecutable) != std::string::npos;
-}
-
-int WindowInventory::getImageIndex(std::string_view strPath) {
-    if (strPath.empty()) return 0;
-    const std::string key = ports_.text.upperCase(strPath);
-    if (auto known = iconIndexByPath_.find(key); known != iconIndexByPath_.end()) return known->second;
-    if (iconlessThisRefresh_.count(key) != 0) return 0;
-    if (state_.imageList == platform::ImageListId{}) state_.imageList = ports_.icons.createImageList();
-    auto index = ports_.icons.addSmallFileIcon(state_.imageList, strPath);
-    if (!index) {
-        // Asked again at the next refresh: the file may have its icon by then.
-        iconlessThisRefresh_.insert(key);
-        return 0;
-    }
-    iconIndexByPath_.emplace(key, *index);
-    return *index;
 }
 
 }  // namespace umbrix::engine

@@ -41,8 +41,8 @@ TEST_F(HideActions, HideAllSkipsExcludedWindowsByTheMode) {
     const WindowId note = open(notepad, "Note");
     const WindowId doc = open(word, "Doc");
     const WindowId kept = open(word, "Kept");
-    state.exclusions.windows.append({text(kept), "Kept", "", std::nullopt});
-    state.exclusions.applications.append({"c:\\windows\\NOTEPAD.EXE", "--------", std::nullopt});
+    state.exclusions.windows.append({text(kept), "Kept", ""});
+    state.exclusions.applications.append({"c:\\windows\\NOTEPAD.EXE", "--------"});
 
     // By window, an application exclusion alone protects nothing.
     EXPECT_TRUE(actions.hideAllWindows(kHide));
@@ -288,8 +288,8 @@ TEST_F(HideActions, HideActiveLeavesTheDesktopUntitledInvisibleAndOwnWindowsAlon
 TEST_F(HideActions, HideActiveHidesAnExcludedTargetButTheCascadeOnlyReachesListedWindows) {
     const WindowId keptByWindow = open(word, "Kept");
     const WindowId doc = open(word, "Doc");
-    state.exclusions.windows.append({text(keptByWindow), "Kept", "", std::nullopt});
-    state.exclusions.applications.append({"C:\\Program Files\\Office\\WINWORD.EXE", "1", std::nullopt});
+    state.exclusions.windows.append({text(keptByWindow), "Kept", ""});
+    state.exclusions.applications.append({"C:\\Program Files\\Office\\WINWORD.EXE", "1"});
     engine.inventory().refreshInventory();
 
     machine.windows.setForeground(doc);

@@ -73,7 +73,7 @@ std::vector<Case> cases() {
          [](StackingOrder& t) {
              t.interleaved();
              const WindowId kept = t.open(t.word, "Kept");
-             t.state.exclusions.windows.append({t.text(kept), "Kept", "", std::nullopt});
+             t.state.exclusions.windows.append({t.text(kept), "Kept", ""});
              ASSERT_EQ(t.machine.windows.foreground(), kept);
          }},
         {"WindowClosedWhileHidden", [](StackingOrder& t) { t.interleaved(); },

@@ -6,27 +6,29 @@
 namespace umbrix::ui {
 
 ExclusionPageModel::ExclusionPageModel(engine::WindowEngine& engine, engine::EngineDialogs& dialogs,
-                                       SharedContextMenu& menu)
-    : engine_(engine), dialogs_(dialogs), menu_(menu) {}
+                                       SharedContextMenu& menu, platform::IconPort& icons, platform::TextPort& text)
+    : engine_(engine), dialogs_(dialogs), menu_(menu), icons_(icons, text) {}
 
-std::vector<ListRow> ExclusionPageModel::visibleWindowRows() const {
+std::vector<ListRow> ExclusionPageModel::visibleWindowRows() {
+    icons_.followInventory(engine_.inventory().refreshes());
     std::vector<ListRow> rows;
     for (const engine::WindowEntry& entry : engine_.state().visibleWindows.entries())
-        rows.push_back(ListRow{entry.imageIndex, {engine::handleText(entry.window), entry.title, entry.processPath}});
+        rows.push_back(ListRow{icons_.visibleWindowIcon(entry),
+                               {engine::handleText(entry.window), entry.title, entry.processPath}});
     return rows;
 }
 
-std::vector<ListRow> ExclusionPageModel::windowExclusionRows() const {
+std::vector<ListRow> ExclusionPageModel::windowExclusionRows() {
     std::vector<ListRow> rows;
     for (const engine::WindowExclusion& entry : engine_.state().exclusions.windows.entries())
-        rows.push_back(ListRow{entry.imageIndex.value_or(0), {entry.handleText, entry.title, entry.processPath}});
+        rows.push_back(ListRow{icons_.windowExclusionIcon(entry), {entry.handleText, entry.title, entry.processPath}});
     return rows;
 }
 
-std::vector<ListRow> ExclusionPageModel::applicationExclusionRows() const {
+std::vector<ListRow> ExclusionPageModel::applicationExclusionRows() {
     std::vector<ListRow> rows;
     for (const engine::ApplicationExclusion& entry : engine_.state().exclusions.applications.entries())
-        rows.push_back(ListRow{entry.imageIndex.value_or(0), {entry.applicationPath, entry.secondText}});
+        rows.push_back(ListRow{icons_.applicationExclusionIcon(entry), {entry.applicationPath, entry.secondText}});
     return rows;
 }
 
@@ -55,13 +57,21 @@ std::optional<std::size_t> ExclusionPageModel::selectedApplicationExclusion() co
 }
 
 void ExclusionPageModel::excludeSelectedWindow() {
-    if (auto index = selectedVisibleWindow())
-        engine_.exclusionCommands().excludeWindow(engine_.state().visibleWindows[*index].window);
+    const auto index = selectedVisibleWindow();
+    if (!index) return;
+    const engine::WindowEntry entry = engine_.state().visibleWindows[*index];
+    icons_.followInventory(engine_.inventory().refreshes());
+    icons_.windowExcluded(entry, engine::handleText(entry.window));
+    engine_.exclusionCommands().excludeWindow(entry.window);
 }
 
 void ExclusionPageModel::removeSelectedWindowExclusion() {
-    if (auto index = windowExclusionSelection_.indexIn(engine_.state().exclusions.windows.entries()))
-        engine_.exclusionCommands().removeWindowExclusion(*index);
+    const auto& exclusions = engine_.state().exclusions.windows;
+    const auto index = windowExclusionSelection_.indexIn(exclusions.entries());
+    if (!index) return;
+    icons_.followInventory(engine_.inventory().refreshes());
+    icons_.exclusionGivenBack(exclusions[*index], engine::windowFromHandleText(exclusions[*index].handleText));
+    engine_.exclusionCommands().removeWindowExclusion(*index);
 }
 
 void ExclusionPageModel::clearWindowExclusions() { engine_.exclusionCommands().clearWindowExclusions(); }

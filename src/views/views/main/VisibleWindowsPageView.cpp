@@ -31,7 +31,8 @@ VisibleWindowsPageView::VisibleWindowsPageView(MainPageHost& host, HINSTANCE ins
 }
 
 void VisibleWindowsPageView::fillLists() {
-    const auto& exclusions = model().exclusionPage();
+    auto& exclusions = model().exclusionPage();
+    // The rows first: their icons go into the image list as they are looked up.
     const std::vector<ui::ListRow> visible = exclusions.visibleWindowRows();
     const std::vector<ui::ListRow> windows = exclusions.windowExclusionRows();
     const std::vector<ui::ListRow> applications = exclusions.applicationExclusionRows();

@@ -41,7 +41,7 @@ protected:
     EngineState& state = engine.state();
     // The main window's pages over the engine, sharing their context menu.
     ui::SharedContextMenu sharedMenu;
-    ui::ExclusionPageModel exclusionPage{engine, links, sharedMenu};
+    ui::ExclusionPageModel exclusionPage{engine, links, sharedMenu, machine.icons, machine.text};
     ui::HiddenWindowsPageModel hiddenPage{engine, links, sharedMenu, machine.clock};
     // The program's own process and its panic button window, hidden, its handle recorded.
     ProcessId umbrix = machine.processes.start(machine.system.exePath);
