@@ -33,7 +33,7 @@ BenchDesktop::BenchDesktop(const DesktopShape& shape) {
         const auto window = machine.windows.open(blueprint);
         // A few window exclusions, as a user keeps them.
         if (i % 40 == 1) {
-            engine.state().exclusions.windows.append({engine::handleText(window), blueprint.title, "", std::nullopt});
+            engine.state().exclusions.windows.append({engine::handleText(window), blueprint.title, ""});
             --listedWindows;
         }
     }

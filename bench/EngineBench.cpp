@@ -13,6 +13,7 @@
 
 #include "BenchDesktop.hpp"
 #include "NaiveWalk.hpp"
+#include "ui/main/ExclusionPageIcons.hpp"
 
 namespace umbrix::bench {
 namespace {
@@ -78,13 +79,13 @@ void printBlock(const char* title, const Cost& ours, const Cost& naive) {
 
 bool sameWindows(const std::vector<engine::WindowEntry>& a, const std::vector<engine::WindowEntry>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-        return x.handleText == y.handleText && x.title == y.title && x.processPath == y.processPath;
+        return x.window == y.window && x.title == y.title && x.processPath == y.processPath;
     });
 }
 
 bool sameHidden(const std::vector<engine::HiddenWindowEntry>& a, const std::vector<engine::HiddenWindowEntry>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const auto& x, const auto& y) { return x.handleText == y.handleText && x.title == y.title; });
+                      [](const auto& x, const auto& y) { return x.window == y.window && x.title == y.title; });
 }
 
 int run(int runs) {
@@ -96,8 +97,14 @@ int run(int runs) {
         BenchDesktop a(shape), b(shape), c(shape), d(shape);
         listed = a.listedWindows;
         auto& inventory = a.engine.inventory();
-        oursRefresh.push_back(measure(
-            a, [&] { inventory.refreshInventory(); }, [&] { inventory.refreshInventory(); }));
+        // The refresh with the icons the main window looks up for its list.
+        ui::ExclusionPageIcons icons{a.machine.icons, a.machine.text};
+        auto refreshWithIcons = [&] {
+            inventory.refreshInventory();
+            icons.followInventory(inventory.refreshes());
+            for (const auto& entry : a.engine.state().visibleWindows.entries()) icons.visibleWindowIcon(entry);
+        };
+        oursRefresh.push_back(measure(a, refreshWithIcons, refreshWithIcons));
 
         NaiveWalk naive(b.machine.platform(), b.engine.state(), b.links.ownWindowTitle());
         naiveRefresh.push_back(measure(

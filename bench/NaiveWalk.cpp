@@ -37,7 +37,7 @@ void NaiveWalk::refresh() {
         handles.push_back(window);
         return true;
     });
-    if (state_.imageList == platform::ImageListId{}) state_.imageList = ports_.icons.createImageList();
+    if (imageList_ == platform::ImageListId{}) imageList_ = ports_.icons.createImageList();
     std::unordered_set<std::string> listed;
     for (WindowId window : handles) {
         const std::string title = ports_.windows.windowText(window);
@@ -58,8 +58,9 @@ void NaiveWalk::refresh() {
         if (ports_.text.upperCase(path).find("BIN\\BDS.EXE") != std::string::npos) continue;
         const std::string text = engine::handleText(window);
         if (!listed.insert(text).second || engine::hasWindowExclusionWithHandle(state_.exclusions, text)) continue;
-        const int image = path.empty() ? 0 : ports_.icons.addSmallFileIcon(state_.imageList, path).value_or(0);
-        state_.visibleWindows.append({text, title, std::move(path), image});
+        // Every entry's icon, at every refresh.
+        if (!path.empty()) (void)ports_.icons.addSmallFileIcon(imageList_, path);
+        state_.visibleWindows.append({window, title, std::move(path)});
     }
 }
 
@@ -72,8 +73,8 @@ void NaiveWalk::hideAll() {
         if (engine::skippedByExclusionMode(ports_.text, state_.exclusions,
                                            static_cast<engine::ExclusionMode>(state_.options.exclusionMode), entry))
             continue;
-        state_.hiddenWindows.append({entry.handleText, entry.title, engine::dateAndTimeText(ports_.clock)});
-        ports_.windows.showWindow(engine::windowFromHandleText(entry.handleText), platform::ShowCommand::Hide);
+        state_.hiddenWindows.append({entry.window, entry.title, engine::dateAndTimeNow(ports_.clock)});
+        ports_.windows.showWindow(entry.window, platform::ShowCommand::Hide);
     }
 }
 

@@ -21,6 +21,7 @@ private:
     platform::Platform ports_;
     engine::EngineState& state_;
     std::string caption_;
+    platform::ImageListId imageList_;
 };
 
 }  // namespace umbrix::bench

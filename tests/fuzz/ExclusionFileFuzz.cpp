@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // at most 255 ASCII characters comes back whole.
     fuzz::FuzzInput input(data, size);
     const std::string handle(input.part()), title(input.part()), path(input.rest());
-    const std::string record = encodeExclusionRecords(codePage, {WindowExclusion{handle, title, path, std::nullopt}});
+    const std::string record = encodeExclusionRecords(codePage, {WindowExclusion{handle, title, path}});
     FUZZ_CHECK(record.size() == kExclusionRecordSize);
     const std::vector<WindowExclusion> back = decodeExclusionRecords(codePage, record);
     FUZZ_CHECK(back.size() == 1);

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/HandleText.hpp"
-
 namespace umbrix::activation {
 
 using password::UnlockAnswer;
@@ -162,7 +160,7 @@ ActivationSequence::UnhideEnd ActivationSequence::guardedUnhide() {
 void ActivationSequence::focusStep() {
     platform::WindowPort& windows = links_.windows;
     for (const engine::WindowEntry& entry : links_.engine.state().visibleWindows.entries()) {
-        const WindowId window = engine::windowFromHandleText(entry.handleText);
+        const WindowId window = entry.window;
         if (isWindowMinimized(window)) continue;
         windows.setForegroundWindow(window);
         return;

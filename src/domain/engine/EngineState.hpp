@@ -4,7 +4,6 @@
 #include "engine/ExclusionList.hpp"
 #include "engine/HiddenWindowEntry.hpp"
 #include "engine/WindowEntry.hpp"
-#include "platform/IconPort.hpp"
 #include "platform/WindowId.hpp"
 #include "settings/Options.hpp"
 
@@ -20,7 +19,6 @@ struct EngineState {
     // The decoy's launch result (`decoyAppHandle`); the inventory leaves a window with this
     // handle out. WindowId{} when no decoy was launched.
     platform::WindowId decoyAppHandle;
-    platform::ImageListId imageList;  // ImageList1: icons of the visible windows and exclusions
 };
 
 }  // namespace umbrix::engine

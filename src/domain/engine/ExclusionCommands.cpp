@@ -10,13 +10,14 @@ ExclusionCommands::ExclusionCommands(platform::TextPort& text, EngineState& stat
 void ExclusionCommands::excludeWindow(platform::WindowId window) {
     const auto& visible = state_.visibleWindows.entries();
     for (std::size_t i = 0; i < visible.size(); ++i) {
-        if (windowFromHandleText(visible[i].handleText) != window) continue;
+        if (visible[i].window != window) continue;
         const WindowEntry entry = visible[i];
+        const std::string handle = handleText(entry.window);
         auto& exclusions = state_.exclusions;
         if (!findApplicationExclusion(text_, exclusions, entry.processPath))
-            exclusions.applications.append(ApplicationExclusion{entry.processPath, entry.handleText, entry.imageIndex});
-        if (hasWindowExclusionWithHandle(exclusions, entry.handleText)) return;
-        exclusions.windows.append(WindowExclusion{entry.handleText, entry.title, entry.processPath, entry.imageIndex});
+            exclusions.applications.append(ApplicationExclusion{entry.processPath, handle});
+        if (hasWindowExclusionWithHandle(exclusions, handle)) return;
+        exclusions.windows.append(WindowExclusion{handle, entry.title, entry.processPath});
         state_.visibleWindows.removeAt(i);
         return;
     }
@@ -27,7 +28,7 @@ void ExclusionCommands::removeWindowExclusion(std::size_t index) {
     if (index >= windows.size()) return;
     const WindowExclusion exclusion = windows[index];
     state_.visibleWindows.append(
-        WindowEntry{exclusion.handleText, exclusion.title, exclusion.processPath, exclusion.imageIndex.value_or(0)});
+        WindowEntry{windowFromHandleText(exclusion.handleText), exclusion.title, exclusion.processPath});
     windows.removeAt(index);
     if (auto application = findApplicationExclusion(text_, state_.exclusions, exclusion.processPath))
         state_.exclusions.applications.removeAt(*application);
@@ -37,7 +38,7 @@ void ExclusionCommands::clearWindowExclusions() { state_.exclusions.windows.clea
 
 void ExclusionCommands::addApplicationExclusion(const std::string& applicationPath) {
     if (findApplicationExclusion(text_, state_.exclusions, applicationPath)) return;
-    state_.exclusions.applications.append(ApplicationExclusion{applicationPath, kBrowsedApplication, std::nullopt});
+    state_.exclusions.applications.append(ApplicationExclusion{applicationPath, kBrowsedApplication});
 }
 
 void ExclusionCommands::removeApplicationExclusion(std::size_t index) {

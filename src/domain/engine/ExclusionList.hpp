@@ -1,6 +1,5 @@
 #pragma once
 // The windows and applications the user wants left alone.
-#include <optional>
 #include <string>
 
 #include "engine/EntryList.hpp"
@@ -18,7 +17,6 @@ struct WindowExclusion {
     std::string handleText;  // refreshed whenever a window with this title is enumerated
     std::string title;
     std::string processPath;
-    std::optional<int> imageIndex;  // none for entries loaded from the exclusion file
 
     friend bool operator==(const WindowExclusion&, const WindowExclusion&) = default;
 };
@@ -31,7 +29,6 @@ inline constexpr const char* kBrowsedApplication = "--------";
 struct ApplicationExclusion {
     std::string applicationPath;
     std::string secondText;  // handle text of the window it was taken from, or kBrowsedApplication
-    std::optional<int> imageIndex;
 
     friend bool operator==(const ApplicationExclusion&, const ApplicationExclusion&) = default;
 };

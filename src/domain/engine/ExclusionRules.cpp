@@ -1,6 +1,7 @@
 #include "engine/ExclusionRules.hpp"
 
 #include "common/TextCompare.hpp"
+#include "engine/HandleText.hpp"
 
 namespace umbrix::engine {
 
@@ -24,7 +25,7 @@ bool skippedByExclusionMode(platform::TextPort& text, const ExclusionList& exclu
                             const WindowEntry& entry) {
     if (mode == ExclusionMode::ByApplication)
         return findApplicationExclusion(text, exclusions, entry.processPath).has_value();
-    return hasWindowExclusionWithHandle(exclusions, entry.handleText);
+    return hasWindowExclusionWithHandle(exclusions, handleText(entry.window));
 }
 
 }  // namespace umbrix::engine

@@ -1,6 +1,6 @@
 #pragma once
-// The window engine names a window by its handle written as unsigned decimal text: the lists
-// store that form and every lookup compares texts.
+// A window's handle written as unsigned decimal text: the form the lists show, the record of
+// hidden windows and the exclusion file keep.
 #include <string>
 #include <string_view>
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/HandleText.hpp"
-
 namespace umbrix::engine {
 
 void noteStackingOrder(platform::WindowPort& windows, HiddenWindowList& hidden, std::vector<HiddenWindowEntry>& toHide,
@@ -23,7 +21,7 @@ void noteStackingOrder(platform::WindowPort& windows, HiddenWindowList& hidden, 
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     // A window the walk did not meet (gone already) goes below the others.
     auto depthOf = [&](std::size_t i) {
-        auto found = depth.find(windowFromHandleText(toHide[i].handleText).value);
+        auto found = depth.find(toHide[i].window.value);
         return found == depth.end() ? depth.size() : found->second;
     };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return depthOf(a) < depthOf(b); });
@@ -43,7 +41,7 @@ void restoreStackingOrder(platform::WindowPort& windows, const std::vector<Hidde
     });
     std::vector<platform::WindowId> topFirst;
     for (const HiddenWindowEntry* entry : placed) {
-        const platform::WindowId window = windowFromHandleText(entry->handleText);
+        const platform::WindowId window = entry->window;
         if (window && std::find(topFirst.begin(), topFirst.end(), window) == topFirst.end() && windows.isWindow(window))
             topFirst.push_back(window);
     }

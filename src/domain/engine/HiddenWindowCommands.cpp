@@ -5,7 +5,6 @@
 
 #include "common/TextCompare.hpp"
 #include "engine/BestEffort.hpp"
-#include "engine/HandleText.hpp"
 #include "engine/HiddenStacking.hpp"
 #include "engine/KnownTexts.hpp"
 
@@ -22,12 +21,12 @@ void HiddenWindowCommands::showRecordedWindows(std::size_t first) {
     const std::vector<HiddenWindowEntry> entries(all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())),
                                                  all.end());
     std::vector<HiddenWindowEntry> shown;
-    std::vector<std::string> handles;
+    std::vector<platform::WindowId> handles;
     for (const HiddenWindowEntry& entry : entries) {
         if (sameText(ports_.text, entry.title, links_.programWindows.ownWindowTitle()) ||
             sameText(ports_.text, entry.title, kCacheManager))
             continue;
-        handles.push_back(entry.handleText);
+        handles.push_back(entry.window);
         shown.push_back(entry);
     }
     actions_.showWindowsTogether(handles);
@@ -57,7 +56,7 @@ bool HiddenWindowCommands::showEveryHiddenWindow() {
 void HiddenWindowCommands::showHiddenWindow(platform::WindowId window) {
     auto& hidden = state_.hiddenWindows;
     for (std::size_t i = hidden.size(); i-- > 0;) {
-        if (windowFromHandleText(hidden[i].handleText) != window) continue;
+        if (hidden[i].window != window) continue;
         showNormal(hidden[i]);
         hidden.removeAt(i);
         return;
@@ -74,24 +73,22 @@ void HiddenWindowCommands::showAllHiddenWindows() {
 }
 
 void HiddenWindowCommands::showNormal(const HiddenWindowEntry& entry) {
-    const platform::WindowId window = windowFromHandleText(entry.handleText);
-    guard_.release(window);
-    ports_.windows.showWindow(window, ShowCommand::ShowNormal);
+    guard_.release(entry.window);
+    ports_.windows.showWindow(entry.window, ShowCommand::ShowNormal);
 }
 
 void HiddenWindowCommands::closeHiddenWindow(platform::WindowId window) {
     ports_.windows.postCloseRequest(window);
     auto& hidden = state_.hiddenWindows;
     for (std::size_t i = 0; i < hidden.size(); ++i)
-        if (windowFromHandleText(hidden[i].handleText) == window) hidden.at(i).closeRequested = true;
+        if (hidden[i].window == window) hidden.at(i).closeRequested = true;
     dropClosedWindows();
 }
 
 void HiddenWindowCommands::dropClosedWindows() {
     auto& hidden = state_.hiddenWindows;
     for (std::size_t i = hidden.size(); i-- > 0;) {
-        if (hidden[i].closeRequested && !ports_.windows.isWindow(windowFromHandleText(hidden[i].handleText)))
-            hidden.removeAt(i);
+        if (hidden[i].closeRequested && !ports_.windows.isWindow(hidden[i].window)) hidden.removeAt(i);
     }
 }
 

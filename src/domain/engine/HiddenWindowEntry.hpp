@@ -5,14 +5,15 @@
 #include <string>
 
 #include "engine/EntryList.hpp"
+#include "engine/HideTime.hpp"
 #include "platform/WindowId.hpp"
 
 namespace umbrix::engine {
 
 struct HiddenWindowEntry {
-    std::string handleText;
+    platform::WindowId window;
     std::string title;  // at the moment of hiding
-    std::string timeText;  // shown only, never read back
+    HideTime time;  // shown and recorded, never read back
     // "Close window..." asked its application to close it. The entry stays until the window is
     // really gone: an application that refuses, or asks its user first, keeps its window, and
     // the entry is still the way back to it.

@@ -1,7 +1,5 @@
 #include "engine/HiddenWindowGuard.hpp"
 
-#include "engine/HandleText.hpp"
-
 namespace umbrix::engine {
 
 HiddenWindowGuard::HiddenWindowGuard(platform::WindowPort& windows, EngineState& state)
@@ -12,19 +10,17 @@ void HiddenWindowGuard::watch(std::function<void(platform::WindowId)> shown) {
 }
 
 bool HiddenWindowGuard::held(platform::WindowId window) const {
-    const std::string text = handleText(window);
     for (const HiddenWindowEntry& entry : state_.hiddenWindows.entries()) {
         // Asked to close, its program may show it to ask its user first ("Save changes?").
-        if (entry.handleText == text && !entry.shownBack && !entry.closeRequested) return true;
+        if (entry.window == window && !entry.shownBack && !entry.closeRequested) return true;
     }
     return false;
 }
 
 void HiddenWindowGuard::release(platform::WindowId window) {
-    const std::string text = handleText(window);
     auto& hidden = state_.hiddenWindows;
     for (std::size_t i = 0; i < hidden.size(); ++i) {
-        if (hidden[i].handleText == text) hidden.at(i).shownBack = true;
+        if (hidden[i].window == window) hidden.at(i).shownBack = true;
     }
 }
 

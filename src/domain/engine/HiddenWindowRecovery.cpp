@@ -5,7 +5,6 @@
 
 #include "common/AtomicFile.hpp"
 #include "common/SystemError.hpp"
-#include "engine/HandleText.hpp"
 #include "engine/HiddenWindowRecord.hpp"
 #include "engine/HideTime.hpp"
 
@@ -31,7 +30,7 @@ platform::IoResult HiddenWindowRecovery::write(const HiddenWindowList& hidden,
     // A process's start time is read once per record: the windows of one application share it.
     std::map<std::uint32_t, std::optional<std::uint64_t>> startTimes;
     auto add = [&](const HiddenWindowEntry& entry, bool hiddenOnly) {
-        const platform::WindowId window = windowFromHandleText(entry.handleText);
+        const platform::WindowId window = entry.window;
         if (!window || written.count(window.value) || !windows_.isWindow(window)) return;
         if (hiddenOnly && windows_.isWindowVisible(window)) return;
         const auto process = windows_.windowProcessId(window);
@@ -40,7 +39,8 @@ platform::IoResult HiddenWindowRecovery::write(const HiddenWindowList& hidden,
         if (startTime == startTimes.end())
             startTime = startTimes.emplace(process->value, processes_.processStartTime(*process)).first;
         written.insert(window.value);
-        windows.push_back(RecordedWindow{window, *process, startTime->second, entry.stackPlace, entry.timeText});
+        windows.push_back(
+            RecordedWindow{window, *process, startTime->second, entry.stackPlace, hideTimeText(clock_, entry.time)});
     };
     // A listed window on the screen that no way back has shown is still held: its hide waits for
     // a program that does not answer, or its program has just shown it and the guard is about to
@@ -80,12 +80,11 @@ int HiddenWindowRecovery::adoptLeftovers(HiddenWindowList& hidden) {
         hidden.activeBeforeHide = record.activeBeforeHide;
     for (const RecordedWindow& recorded : record.windows) {
         if (!stillHiddenBy(recorded.window, Owner{recorded.process, recorded.startTime})) continue;
-        const std::string text = handleText(recorded.window);
         bool listed = false;
-        for (const HiddenWindowEntry& entry : hidden.entries()) listed = listed || entry.handleText == text;
+        for (const HiddenWindowEntry& entry : hidden.entries()) listed = listed || entry.window == recorded.window;
         if (listed) continue;
-        HiddenWindowEntry entry{text, windows_.windowText(recorded.window),
-                                recorded.hideTime ? *recorded.hideTime : dateAndTimeText(clock_)};
+        HiddenWindowEntry entry{recorded.window, windows_.windowText(recorded.window),
+                                recorded.hideTime ? recordedHideTime(*recorded.hideTime) : dateAndTimeNow(clock_)};
         entry.stackPlace = recorded.stackPlace;
         hidden.append(std::move(entry));
         ++adopted;

@@ -6,7 +6,6 @@
 #include "common/TextCompare.hpp"
 #include "engine/BestEffort.hpp"
 #include "engine/ExclusionRules.hpp"
-#include "engine/HandleText.hpp"
 #include "engine/HiddenStacking.hpp"
 #include "engine/HideTime.hpp"
 #include "engine/KnownTexts.hpp"
@@ -47,9 +46,9 @@ WindowId WindowActions::activeTarget(ActivationSource source) {
 // The record comes first: if the hide then fails half-way, the list still leads back to the
 // window; a record of a window that was not hidden after all only costs a harmless show later.
 void WindowActions::hideAndRecord(int dlAction, HiddenWindowEntry entry) {
-    const std::string handle = entry.handleText;
+    const WindowId window = entry.window;
     state_.hiddenWindows.append(std::move(entry));
-    showHideWindow(dlAction, handle);
+    showHideWindow(dlAction, window);
 }
 
 void WindowActions::prepareHide(std::vector<HiddenWindowEntry>& toHide, WindowId active) {
@@ -65,12 +64,12 @@ bool WindowActions::hideAllWindows(int dlAction) {
         for (const WindowEntry& entry : state_.visibleWindows.entries()) {
             if (isNeverHidden(entry.title)) continue;
             if (skippedByExclusionMode(ports_.text, state_.exclusions, exclusionMode(), entry)) continue;
-            toHide.push_back(HiddenWindowEntry{entry.handleText, entry.title});
+            toHide.push_back(HiddenWindowEntry{entry.window, entry.title});
         }
         if (toHide.empty()) return;
-        // The hide's time text, taken once for all its windows.
-        const std::string time = dateAndTimeText(ports_.clock);
-        for (HiddenWindowEntry& entry : toHide) entry.timeText = time;
+        // The hide's time, taken once for all its windows.
+        const HideTime time = dateAndTimeNow(ports_.clock);
+        for (HiddenWindowEntry& entry : toHide) entry.time = time;
         // A click on the program's own window has made it the active window; the user's is the
         // one before it.
         WindowId active = ports_.windows.foregroundWindow();
@@ -85,22 +84,21 @@ bool WindowActions::hideAllWindows(int dlAction) {
 // can instead of one round trip after another. Should that fail, each window goes on its own
 // with its own recovery; hiding a window that is hidden already changes nothing.
 void WindowActions::hideAndRecordTogether(std::vector<HiddenWindowEntry> toHide) {
-    std::vector<std::string> handles;
+    std::vector<WindowId> handles;
     for (HiddenWindowEntry& entry : toHide) {
-        handles.push_back(entry.handleText);
+        handles.push_back(entry.window);
         state_.hiddenWindows.append(std::move(entry));
     }
     const bool hidden = runBestEffort(links_.failures, "hide windows together", [&] {
         if (state_.options.alwaysHidePanicButton) links_.programWindows.hideOwnWindowsFromDesktop();
         std::vector<WindowId> windows;
-        for (const std::string& handle : handles) {
-            const WindowId window = windowFromHandleText(handle);
+        for (const WindowId window : handles) {
             if (!links_.programWindows.isOwnWindow(window)) windows.push_back(window);
         }
         ports_.windows.showWindows(windows, ShowCommand::Hide);
     });
     if (hidden) return;
-    for (const std::string& handle : handles) showHideWindow(kHide, handle);
+    for (const WindowId window : handles) showHideWindow(kHide, window);
 }
 
 bool WindowActions::hideActiveApplication(ActivationSource source, int dlAction) {
@@ -111,22 +109,22 @@ bool WindowActions::hideActiveApplication(ActivationSource source, int dlAction)
         if (title.empty() || isNeverHidden(title) || !ports_.windows.isWindowVisible(target)) return;
         const auto process = ports_.windows.windowProcessId(target);
         // The other windows of the same application, from the end of the list as last refreshed.
-        std::vector<std::string> siblings;
+        std::vector<WindowId> siblings;
         if (state_.options.hideParentWindows && process) {
             const std::vector<WindowEntry> entries = state_.visibleWindows.entries();
             for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-                const WindowId window = windowFromHandleText(entry->handleText);
-                if (window != target && isSameProcess(window, *process)) siblings.push_back(entry->handleText);
+                if (entry->window != target && isSameProcess(entry->window, *process))
+                    siblings.push_back(entry->window);
             }
         }
-        const std::string time = dateAndTimeText(ports_.clock);
-        std::vector<HiddenWindowEntry> toHide{HiddenWindowEntry{handleText(target), title, time}};
-        for (const std::string& sibling : siblings) toHide.push_back(HiddenWindowEntry{sibling, {}, time});
+        const HideTime time = dateAndTimeNow(ports_.clock);
+        std::vector<HiddenWindowEntry> toHide{HiddenWindowEntry{target, title, time}};
+        for (const WindowId sibling : siblings) toHide.push_back(HiddenWindowEntry{sibling, {}, time});
         prepareHide(toHide, target);
 
         hideAndRecord(dlAction, std::move(toHide.front()));
         for (std::size_t i = 1; i < toHide.size(); ++i) {
-            const WindowId window = windowFromHandleText(toHide[i].handleText);
+            const WindowId window = toHide[i].window;
             if (!ports_.windows.isWindowVisible(window)) continue;
             toHide[i].title = ports_.windows.windowText(window);
             if (toHide[i].title.empty() || isNeverHidden(toHide[i].title)) continue;
@@ -145,7 +143,7 @@ bool WindowActions::closeAllWindows(int /*dlAction*/) {
             if (skippedByExclusionMode(ports_.text, state_.exclusions, exclusionMode(), *entry)) continue;
             // The request goes to the listed window itself: a look-up by title could reach a
             // window of the same title that is excluded or hidden instead.
-            ports_.windows.postCloseRequest(windowFromHandleText(entry->handleText));
+            ports_.windows.postCloseRequest(entry->window);
         }
     });
 }
@@ -165,7 +163,7 @@ bool WindowActions::closeActiveWindow(ActivationSource source, int /*dlAction*/)
         // "save changes?" ask twice.
         const std::vector<WindowEntry> entries = state_.visibleWindows.entries();
         for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-            const WindowId window = windowFromHandleText(entry->handleText);
+            const WindowId window = entry->window;
             if (window == target || !ports_.windows.isWindowVisible(window)) continue;
             if (ports_.windows.windowText(window).empty() || !isSameProcess(window, *process)) continue;
             ports_.windows.postCloseRequest(window);
@@ -173,8 +171,7 @@ bool WindowActions::closeActiveWindow(ActivationSource source, int /*dlAction*/)
     });
 }
 
-bool WindowActions::showHideWindow(int showFlag, std::string_view handleText) {
-    const WindowId handle = windowFromHandleText(handleText);
+bool WindowActions::showHideWindow(int showFlag, WindowId handle) {
     return runBestEffort(
         links_.failures, showFlag == kHide ? "hide a window" : "show a window",
         [&] {
@@ -196,21 +193,17 @@ bool WindowActions::showHideWindow(int showFlag, std::string_view handleText) {
         });
 }
 
-void WindowActions::showWindowsTogether(const std::vector<std::string>& handleTexts) {
-    if (handleTexts.empty()) return;
+void WindowActions::showWindowsTogether(const std::vector<WindowId>& handles) {
+    if (handles.empty()) return;
     const bool shown = runBestEffort(links_.failures, "show windows together", [&] {
         if (state_.options.alwaysHidePanicButton) links_.programWindows.hideOwnWindowsFromDesktop();
-        std::vector<WindowId> windows;
-        for (const std::string& handle : handleTexts) {
-            windows.push_back(windowFromHandleText(handle));
-            guard_.release(windows.back());
-        }
-        ports_.windows.showWindows(windows, ShowCommand::Show);
+        for (const WindowId handle : handles) guard_.release(handle);
+        ports_.windows.showWindows(handles, ShowCommand::Show);
         if (state_.options.muteAudio) links_.audioMute.switchMuteOff();
         if (state_.options.disableCtrlAltDel) links_.lockdown.liftCtrlAltDelRestrictions();
     });
     if (shown) return;
-    for (const std::string& handle : handleTexts) showHideWindow(kShow, handle);
+    for (const WindowId handle : handles) showHideWindow(kShow, handle);
 }
 
 bool WindowActions::isSameProcess(WindowId handle, platform::ProcessId pid) {
@@ -220,19 +213,18 @@ bool WindowActions::isSameProcess(WindowId handle, platform::ProcessId pid) {
 
 void WindowActions::hideListedWindow(WindowId window) {
     const auto& listed = state_.visibleWindows.entries();
-    const auto found = std::find_if(listed.begin(), listed.end(), [&](const WindowEntry& entry) {
-        return windowFromHandleText(entry.handleText) == window;
-    });
+    const auto found =
+        std::find_if(listed.begin(), listed.end(), [&](const WindowEntry& entry) { return entry.window == window; });
     if (found == listed.end()) return;
     const WindowEntry entry = *found;
     if (isNeverHidden(entry.title)) return;
-    std::vector<HiddenWindowEntry> toHide{HiddenWindowEntry{entry.handleText, entry.title, timeText(ports_.clock)}};
+    std::vector<HiddenWindowEntry> toHide{HiddenWindowEntry{entry.window, entry.title, timeNow(ports_.clock)}};
     noteStackingOrder(ports_.windows, state_.hiddenWindows, toHide, ports_.windows.foregroundWindow());
     hideAndRecord(kHide, std::move(toHide.front()));
     // Looked up again: the list is the same unless a collaborator refreshed it meanwhile.
     const auto& entries = state_.visibleWindows.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].handleText == entry.handleText) {
+        if (entries[i].window == entry.window) {
             state_.visibleWindows.removeAt(i);
             break;
         }

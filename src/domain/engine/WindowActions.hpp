@@ -35,14 +35,14 @@ public:
     bool closeAllWindows(int dlAction);
     bool closeActiveWindow(ActivationSource source, int dlAction);
 
-    // Hides (show flag 0) or shows the window named by the handle text. Hiding answers whether
-    // the window was visible before, and refuses the program's own window on the desktop. Showing also switches
+    // Hides (show flag 0) or shows the window. Hiding answers whether the window was visible
+    // before, and refuses the program's own window on the desktop. Showing also switches
     // the mute off and lifts the Ctrl+Alt+Del restrictions when those options are set.
-    bool showHideWindow(int showFlag, std::string_view handleText);
-    // Shows the windows named by the handle texts as showHideWindow does one, all in one batch
+    bool showHideWindow(int showFlag, platform::WindowId handle);
+    // Shows the windows as showHideWindow does one, all in one batch
     // (each program shows its own as fast as it can), with the extras once after them. Should
     // the batch fail, each window is shown on its own with its own recovery.
-    void showWindowsTogether(const std::vector<std::string>& handleTexts);
+    void showWindowsTogether(const std::vector<platform::WindowId>& windows);
 
     bool isSameProcess(platform::WindowId handle, platform::ProcessId pid);
 

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "engine/EntryList.hpp"
+#include "platform/WindowId.hpp"
 
 namespace umbrix::engine {
 
 struct WindowEntry {
-    std::string handleText;
+    platform::WindowId window;
     std::string title;  // at most 254 characters
     std::string processPath;  // full path, bare file name, "System Idle Process" or empty
-    int imageIndex = 0;  // in the engine's image list; 0 is the neutral icon
 
     friend bool operator==(const WindowEntry&, const WindowEntry&) = default;
 };

@@ -1,5 +1,6 @@
 #include "engine/WindowInventory.hpp"
 
+#include <cstdint>
 #include <unordered_set>
 
 #include "common/TextCompare.hpp"
@@ -21,12 +22,12 @@ bool WindowInventory::collectWindow(WindowId handle) {
 
 void WindowInventory::refreshInventory() {
     handles_.clear();
-    iconlessThisRefresh_.clear();
+    ++refreshes_;
     state_.visibleWindows.clear();
     ports_.windows.enumWindows([this](WindowId handle) { return collectWindow(handle); });
 
     ProcessTable processes(ports_.processes);
-    std::unordered_set<std::string> listed;
+    std::unordered_set<std::uint64_t> listed;
     for (WindowId handle : handles_) {
         const std::string title = ports_.windows.windowText(handle);
         if (state_.options.ignoreCloakedWindows && isCloaked(handle)) continue;
@@ -37,13 +38,11 @@ void WindowInventory::refreshInventory() {
         if (excludeListWindows(handle, title)) continue;
         std::string path = windowProcessPath(handle, processes);
         if (isBdsExecutable(path)) continue;
-        std::string text = handleText(handle);
-        if (listed.count(text) != 0) continue;
+        if (listed.count(handle.value) != 0) continue;
         // Catches a window whose title has changed while its handle is still the excluded one.
-        if (hasWindowExclusionWithHandle(state_.exclusions, text)) continue;
-        const int imageIndex = getImageIndex(path);
-        listed.insert(text);
-        state_.visibleWindows.append(WindowEntry{std::move(text), title, std::move(path), imageIndex});
+        if (hasWindowExclusionWithHandle(state_.exclusions, handleText(handle))) continue;
+        listed.insert(handle.value);
+        state_.visibleWindows.append(WindowEntry{handle, title, std::move(path)});
     }
 }
 
@@ -91,22 +90,6 @@ std::string WindowInventory::windowProcessPath(WindowId handle, ProcessTable& pr
 
 bool WindowInventory::isBdsExecutable(std::string_view path) {
     return ports_.text.upperCase(path).find(kBdsExecutable) != std::string::npos;
-}
-
-int WindowInventory::getImageIndex(std::string_view strPath) {
-    if (strPath.empty()) return 0;
-    const std::string key = ports_.text.upperCase(strPath);
-    if (auto known = iconIndexByPath_.find(key); known != iconIndexByPath_.end()) return known->second;
-    if (iconlessThisRefresh_.count(key) != 0) return 0;
-    if (state_.imageList == platform::ImageListId{}) state_.imageList = ports_.icons.createImageList();
-    auto index = ports_.icons.addSmallFileIcon(state_.imageList, strPath);
-    if (!index) {
-        // Asked again at the next refresh: the file may have its icon by then.
-        iconlessThisRefresh_.insert(key);
-        return 0;
-    }
-    iconIndexByPath_.emplace(key, *index);
-    return *index;
 }
 
 }  // namespace umbrix::engine

@@ -1,11 +1,10 @@
 #pragma once
 // The inventory of the user's windows: every top-level window that passes the filter chain,
-// with its title, executable and icon, top of the Z order first. Rebuilt from nothing on every
+// with its title and executable, top of the Z order first. Rebuilt from nothing on every
 // refresh; one process snapshot serves a whole refresh.
-#include <map>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/EngineLinks.hpp"
@@ -39,15 +38,14 @@ public:
     // The executable of the window's process, from a snapshot of its own.
     std::string windowProcessPath(platform::WindowId handle);
 
-    // The index of the file's small icon in the engine's image list; 0 (the neutral icon) on any
-    // failure. Windows of one executable share its icon.
-    int getImageIndex(std::string_view strPath);
-
     // The enumeration callback: collects the handle and asks for more.
     bool collectWindow(platform::WindowId handle);
 
     // THandleArray: the handles of the last enumeration, in Z order.
     const std::vector<platform::WindowId>& handles() const { return handles_; }
+
+    // How many times the visible-window list has been rebuilt: the main window's icons follow it.
+    std::uint64_t refreshes() const { return refreshes_; }
 
 private:
     std::string windowProcessPath(platform::WindowId handle, ProcessTable& processes);
@@ -57,8 +55,7 @@ private:
     EngineLinks links_;
     EngineState& state_;
     std::vector<platform::WindowId> handles_;
-    std::map<std::string, int> iconIndexByPath_;  // upper-cased path -> index in the image list
-    std::unordered_set<std::string> iconlessThisRefresh_;  // asked in vain since the refresh began
+    std::uint64_t refreshes_ = 0;
 };
 
 }  // namespace umbrix::engine

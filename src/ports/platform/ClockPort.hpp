@@ -13,6 +13,8 @@ struct LocalTime {
     int minute = 0;
     int second = 0;
     int milliseconds = 0;
+
+    friend bool operator==(const LocalTime&, const LocalTime&) = default;
 };
 
 class ClockPort {

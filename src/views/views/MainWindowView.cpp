@@ -92,7 +92,7 @@ void MainWindowView::createControls(HINSTANCE instance) {
     const HWND area = page_.hwnd();
     MainPageHost& host = *this;
     pages_.push_back(std::make_unique<VisibleWindowsPageView>(host, instance, area, nextId_, dpi_, [this] {
-        return imageListOf_ ? imageListOf_(window_.engineState().imageList) : nullptr;
+        return imageListOf_ ? imageListOf_(window_.exclusionPage().imageList()) : nullptr;
     }));
     pages_.push_back(std::make_unique<HiddenWindowsPageView>(host, instance, area, nextId_, dpi_));
     pages_.push_back(std::make_unique<SetupPageView>(host, instance, area, nextId_));

@@ -26,7 +26,7 @@ namespace umbrix::win32 {
 
 class MainWindowView final : public ModelessWindowView, private MainPageHost {
 public:
-    // `imageListOf`: the image list the inventory fills with the windows' small icons.
+    // `imageListOf`: the image list the exclusion page fills with the windows' small icons.
     using ImageListLookup = std::function<HIMAGELIST(platform::ImageListId)>;
     MainWindowView(ui::MainWindow& window, ImageListLookup imageListOf);
     ~MainWindowView() override;

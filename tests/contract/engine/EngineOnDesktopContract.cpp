@@ -7,6 +7,7 @@
 #include "common/TextCompare.hpp"
 #include "engine/HandleText.hpp"
 #include "engine/WindowEngine.hpp"
+#include "ui/main/ExclusionPageIcons.hpp"
 
 namespace umbrix::contract {
 namespace {
@@ -29,7 +30,7 @@ protected:
             const auto owner = ports.windows.windowProcessId(window);
             const std::string title = ports.windows.windowText(window);
             if (owner && *owner != probe.processId() && !title.empty())
-                state.exclusions.windows.append({engine::handleText(window), title, "", std::nullopt});
+                state.exclusions.windows.append({engine::handleText(window), title, ""});
             return true;
         });
     }
@@ -45,7 +46,7 @@ protected:
         std::vector<Entry> found;
         for (const Entry& entry : entries) {
             for (WindowId window : windows) {
-                if (entry.handleText == engine::handleText(window)) found.push_back(entry);
+                if (entry.window == window) found.push_back(entry);
             }
         }
         return found;
@@ -64,11 +65,13 @@ TEST_F(EngineOnDesktop, RefreshListsTheProbeWindowsWithTheirExecutableAndIcon) {
     EXPECT_EQ(listed[0].title, "Umbrix engine B");
     EXPECT_EQ(listed[1].title, "Umbrix engine A");
     const std::string path = *ports.processes.processImagePath(probe->processId());
+    // The main window shows them with the icon of their executable.
+    ui::ExclusionPageIcons icons{ports.icons, ports.text};
     for (const auto& entry : listed) {
         EXPECT_EQ(entry.processPath, path);
-        EXPECT_GT(entry.imageIndex, 0);
+        EXPECT_GT(icons.visibleWindowIcon(entry), 0);
     }
-    EXPECT_EQ(listed[0].imageIndex, listed[1].imageIndex);
+    EXPECT_EQ(icons.visibleWindowIcon(listed[0]), icons.visibleWindowIcon(listed[1]));
 }
 
 TEST_F(EngineOnDesktop, HideAllThenRestoreBringsEveryWindowBack) {
@@ -84,8 +87,8 @@ TEST_F(EngineOnDesktop, HideAllThenRestoreBringsEveryWindowBack) {
     EXPECT_TRUE(ports.windows.isWindowVisible(probe->sink()));  // untitled: never hidden
     const auto recorded = entriesOf(state.hiddenWindows.entries(), probe->windows());
     ASSERT_EQ(recorded.size(), 2u);
-    EXPECT_EQ(recorded[0].handleText, engine::handleText(top));
-    EXPECT_EQ(recorded[1].handleText, engine::handleText(bottom));
+    EXPECT_EQ(recorded[0].window, top);
+    EXPECT_EQ(recorded[1].window, bottom);
 
     engine.hiddenWindows().restoreWindows();
 

@@ -528,8 +528,7 @@ protected:
         ASSERT_TRUE(mainWindow().visible());
         const auto& visible = program().engine().state().visibleWindows.entries();
         for (std::size_t i = 0; i < visible.size(); ++i)
-            if (visible[i].handleText == engine::handleText(windows[0]))
-                mainWindow().exclusionPage().selectVisibleWindow(i);
+            if (visible[i].window == windows[0]) mainWindow().exclusionPage().selectVisibleWindow(i);
         mainWindow().exclusionPage().hideSelectedWindow();
         ASSERT_FALSE(machine.windows.isWindowVisible(windows[0]));
         ASSERT_TRUE(program().hasHiddenWindows());
@@ -618,7 +617,7 @@ TEST(KilledRun, TheNextRunsListShowsWhenEachWindowWasHidden) {
     ASSERT_EQ(first->start(), StartOutcome::Running);
     machine.hotkeys.press(kCtrl, kSpace);
     ASSERT_FALSE(machine.windows.isWindowVisible(inbox));
-    const std::string hiddenAt = first->program()->engine().state().hiddenWindows[0].timeText;
+    const std::string hiddenAt = first->program()->mainWindow()->hiddenWindowsPage().rows().at(0).texts.at(2);
     first.reset();
     machine.instance.endProcess();
 
@@ -626,7 +625,7 @@ TEST(KilledRun, TheNextRunsListShowsWhenEachWindowWasHidden) {
     Application next(ports, machine.application);
     ASSERT_EQ(next.start(), StartOutcome::Running);
     ASSERT_EQ(next.program()->engine().state().hiddenWindows.size(), 1u);
-    EXPECT_EQ(next.program()->engine().state().hiddenWindows[0].timeText, hiddenAt);
+    EXPECT_EQ(next.program()->mainWindow()->hiddenWindowsPage().rows().at(0).texts.at(2), hiddenAt);
     EXPECT_EQ(hiddenAt, "09/03/2024 14:05:07");
 }
 

@@ -38,9 +38,8 @@ protected:
     }
     bool recordedAsHidden(WindowId window) {
         const auto& entries = program().engine().state().hiddenWindows.entries();
-        return std::any_of(entries.begin(), entries.end(), [&](const engine::HiddenWindowEntry& entry) {
-            return entry.handleText == engine::handleText(window);
-        });
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const engine::HiddenWindowEntry& entry) { return entry.window == window; });
     }
     // The user's window went, and none of the program's own windows was hidden with it.
     void expectOnlyTheUsersWindowHidden(WindowId mainWindow, WindowId panicWindow) {

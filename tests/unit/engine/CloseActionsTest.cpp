@@ -43,7 +43,7 @@ TEST_F(CloseActions, CloseAllReachesEachWindowItselfEvenWhenTitlesRepeat) {
     const WindowId first = open(notepad, "Untitled - Notepad");
     const WindowId second = open(notepad, "Untitled - Notepad");
     const WindowId hiddenSame = open({"Untitled - Notepad", notepad, false});
-    state.exclusions.windows.append({text(excluded), "Shopping list", "", std::nullopt});
+    state.exclusions.windows.append({text(excluded), "Shopping list", ""});
 
     EXPECT_TRUE(actions.closeAllWindows(0));
 
@@ -58,7 +58,7 @@ TEST_F(CloseActions, CloseAllReachesEachWindowItselfEvenWhenTitlesRepeat) {
 TEST_F(CloseActions, CloseAllSkipsProtectedApplicationsInApplicationMode) {
     const WindowId note = open(notepad, "Note");
     const WindowId doc = open(word, "Doc");
-    state.exclusions.applications.append({"C:\\WINDOWS\\notepad.exe", "--------", std::nullopt});
+    state.exclusions.applications.append({"C:\\WINDOWS\\notepad.exe", "--------"});
 
     EXPECT_TRUE(actions.closeAllWindows(0));
     EXPECT_EQ(closeRequests(note), 1);  // by window, the application exclusion protects nothing

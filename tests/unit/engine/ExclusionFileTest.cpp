@@ -32,7 +32,7 @@ protected:
 TEST_F(ExclusionFileTest, LivesBesideTheExecutable) { EXPECT_EQ(file.path(), kPath); }
 
 TEST_F(ExclusionFileTest, AFileThatCannotBeReadWholeIsReportedAndNeverReplacedByThisRun) {
-    const ExclusionList saved = listOf({{"65554", "Letter - Notepad", "C:\\Windows\\notepad.exe", 3}});
+    const ExclusionList saved = listOf({{"65554", "Letter - Notepad", "C:\\Windows\\notepad.exe"}});
     ASSERT_TRUE(file.saveExclude(saved));
     const std::string onDisk = machine.files.readFile(kPath).value_or("");
     machine.files.failNextRead(kPath);
@@ -44,24 +44,20 @@ TEST_F(ExclusionFileTest, AFileThatCannotBeReadWholeIsReportedAndNeverReplacedBy
     EXPECT_EQ(machine.files.readFile(kPath), onDisk);
 }
 
-TEST_F(ExclusionFileTest, RoundTripsTheWindowExclusionsInOrderWithoutIcons) {
+TEST_F(ExclusionFileTest, RoundTripsTheWindowExclusionsInOrder) {
     ExclusionList saved = listOf({
-        {"65554", "Letter - Notepad", "C:\\Windows\\notepad.exe", 3},
-        {"1312", "Caf\xC3\xA9 \xE2\x82\xAC budget.xlsx - Excel", "C:\\Office\\EXCEL.EXE", std::nullopt},
-        {"", "", "", std::nullopt},
+        {"65554", "Letter - Notepad", "C:\\Windows\\notepad.exe"},
+        {"1312", "Caf\xC3\xA9 \xE2\x82\xAC budget.xlsx - Excel", "C:\\Office\\EXCEL.EXE"},
+        {"", "", ""},
     });
-    saved.applications.append({"C:\\Games\\x.exe", "--------", std::nullopt});
+    saved.applications.append({"C:\\Games\\x.exe", "--------"});
 
     ASSERT_TRUE(file.saveExclude(saved));
 
     EXPECT_EQ(machine.files.readFile(kPath)->size(), 3 * 768u);
     ExclusionList loaded = load();
     ASSERT_EQ(loaded.windows.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        WindowExclusion expected = saved.windows[i];
-        expected.imageIndex = std::nullopt;
-        EXPECT_EQ(loaded.windows[i], expected) << i;
-    }
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(loaded.windows[i], saved.windows[i]) << i;
     EXPECT_TRUE(loaded.applications.empty());
 
     // Written again from what was read, the file is the same to the byte.
@@ -71,7 +67,7 @@ TEST_F(ExclusionFileTest, RoundTripsTheWindowExclusionsInOrderWithoutIcons) {
 }
 
 TEST_F(ExclusionFileTest, RecordLayoutIsThreeLengthPrefixedCodePageFields) {
-    ASSERT_TRUE(file.saveExclude(listOf({{"42", "D\xC3\xA9j\xC3\xA0", "C:\\a.exe", std::nullopt}})));
+    ASSERT_TRUE(file.saveExclude(listOf({{"42", "D\xC3\xA9j\xC3\xA0", "C:\\a.exe"}})));
     const std::string bytes = *machine.files.readFile(kPath);
     ASSERT_EQ(bytes.size(), 768u);
     EXPECT_EQ(bytes.substr(0, 3), std::string("\x02"
@@ -85,7 +81,7 @@ TEST_F(ExclusionFileTest, RecordLayoutIsThreeLengthPrefixedCodePageFields) {
 
 TEST_F(ExclusionFileTest, LongTextsAreCutTo255CharactersAndForeignOnesMarked) {
     const std::string longTitle(300, 'T');
-    ASSERT_TRUE(file.saveExclude(listOf({{"1", longTitle, "C:\\\xE4\xB8\xAD\\app.exe", std::nullopt}})));
+    ASSERT_TRUE(file.saveExclude(listOf({{"1", longTitle, "C:\\\xE4\xB8\xAD\\app.exe"}})));
     ExclusionList loaded = load();
     ASSERT_EQ(loaded.windows.size(), 1u);
     EXPECT_EQ(loaded.windows[0].title, std::string(255, 'T'));
@@ -93,7 +89,7 @@ TEST_F(ExclusionFileTest, LongTextsAreCutTo255CharactersAndForeignOnesMarked) {
 }
 
 TEST_F(ExclusionFileTest, OnlyWholeRecordsAreRead) {
-    ASSERT_TRUE(file.saveExclude(listOf({{"1", "One", "", std::nullopt}, {"2", "Two", "", std::nullopt}})));
+    ASSERT_TRUE(file.saveExclude(listOf({{"1", "One", ""}, {"2", "Two", ""}})));
     const std::string two = *machine.files.readFile(kPath);
     ASSERT_EQ(two.size(), 1536u);
     EXPECT_EQ(load().windows.size(), 2u);
@@ -115,17 +111,17 @@ TEST_F(ExclusionFileTest, AnEmptyListWritesAnEmptyFileAndNoFileLoadsNothing) {
 }
 
 TEST_F(ExclusionFileTest, LoadingAppendsAfterWhatIsThere) {
-    ASSERT_TRUE(file.saveExclude(listOf({{"2", "Saved", "", std::nullopt}})));
-    ExclusionList list = listOf({{"1", "Present", "", std::nullopt}});
+    ASSERT_TRUE(file.saveExclude(listOf({{"2", "Saved", ""}})));
+    ExclusionList list = listOf({{"1", "Present", ""}});
     EXPECT_EQ(file.loadLists(list), 1u);
     ASSERT_EQ(list.windows.size(), 2u);
     EXPECT_EQ(list.windows[1].title, "Saved");
 }
 
 TEST_F(ExclusionFileTest, AFailedOrInterruptedSaveKeepsThePreviousFileWhole) {
-    ASSERT_TRUE(file.saveExclude(listOf({{"1", "Old", "", std::nullopt}})));
+    ASSERT_TRUE(file.saveExclude(listOf({{"1", "Old", ""}})));
     const std::string before = *machine.files.readFile(kPath);
-    const ExclusionList bigger = listOf({{"2", "New", "", std::nullopt}, {"3", "Newer", "", std::nullopt}});
+    const ExclusionList bigger = listOf({{"2", "New", ""}, {"3", "Newer", ""}});
     for (int step = 0; step < 2; ++step) {
         for (bool crash : {false, true}) {
             if (crash)

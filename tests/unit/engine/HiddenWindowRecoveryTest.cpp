@@ -44,7 +44,7 @@ TEST_F(HiddenWindowRecoveryTest, AKilledRunsWindowsComeBackIntoTheListOfTheNextR
     std::vector<std::string> titles;
     for (const auto& entry : nextRun.entries()) titles.push_back(entry.title);
     EXPECT_THAT(titles, ::testing::UnorderedElementsAre("Inbox - Secret project", "Draft to the lawyer"));
-    for (const auto& entry : nextRun.entries()) EXPECT_FALSE(entry.timeText.empty());
+    for (const auto& entry : nextRun.entries()) EXPECT_FALSE(hideTimeText(machine.clock, entry.time).empty());
     EXPECT_FALSE(isVisible(inbox)) << "taking them back shows nothing: the unhide does";
 }
 
@@ -165,17 +165,19 @@ TEST_F(HiddenWindowRecoveryTest, RecordsOfEveryFormGiveTheirWindowsBack) {
 TEST_F(HiddenWindowRecoveryTest, TheRecordKeepsEachHideTimeAndWhetherThePasswordGuardedThem) {
     hideAll();
     std::vector<std::string> hiddenAt;
-    for (const auto& entry : state.hiddenWindows.entries()) hiddenAt.push_back(entry.timeText);
+    for (const auto& entry : state.hiddenWindows.entries()) hiddenAt.push_back(hideTimeText(machine.clock, entry.time));
     bool guards = true;
     recovery.setPasswordGuard([&] { return guards; });
     ASSERT_TRUE(recovery.record(state.hiddenWindows));
+    // On disk the time is the text the list showed.
+    EXPECT_THAT(recordText(), HasSubstr("\ntime " + text(inbox) + " 09/03/2024 14:05:07\n"));
     machine.clock.now.hour += 2;  // the next run starts later
 
     HiddenWindowList nextRun;
     ASSERT_EQ(recovery.adoptLeftovers(nextRun), 2);
     EXPECT_TRUE(recovery.adoptedUnderPassword());
     std::vector<std::string> shownAt;
-    for (const auto& entry : nextRun.entries()) shownAt.push_back(entry.timeText);
+    for (const auto& entry : nextRun.entries()) shownAt.push_back(hideTimeText(machine.clock, entry.time));
     EXPECT_EQ(shownAt, hiddenAt);
 
     guards = false;

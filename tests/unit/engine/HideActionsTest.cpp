@@ -27,7 +27,8 @@ TEST_F(HideActions, HideAllHidesAndRecordsEveryListedWindowTopOfTheZOrderFirst) 
     EXPECT_TRUE(machine.windows.visibleWindows().empty());
     EXPECT_EQ(hiddenHandles(), (std::vector<std::string>{text(top), text(middle), text(bottom)}));
     EXPECT_EQ(hiddenTitles(), (std::vector<std::string>{"Top", "Middle", "Bottom"}));
-    EXPECT_EQ(state.hiddenWindows[0].timeText, "09/03/2024 14:05:07");
+    // The list shows the handle in decimal and the hide's date and time in the user's formats.
+    EXPECT_EQ(hiddenPage.rows().at(0), (ui::ListRow{-1, {text(top), "Top", "09/03/2024 14:05:07"}}));
 }
 
 TEST_F(HideActions, HideAllWithNothingToHideRecordsNothing) {
@@ -40,8 +41,8 @@ TEST_F(HideActions, HideAllSkipsExcludedWindowsByTheMode) {
     const WindowId note = open(notepad, "Note");
     const WindowId doc = open(word, "Doc");
     const WindowId kept = open(word, "Kept");
-    state.exclusions.windows.append({text(kept), "Kept", "", std::nullopt});
-    state.exclusions.applications.append({"c:\\windows\\NOTEPAD.EXE", "--------", std::nullopt});
+    state.exclusions.windows.append({text(kept), "Kept", ""});
+    state.exclusions.applications.append({"c:\\windows\\NOTEPAD.EXE", "--------"});
 
     // By window, an application exclusion alone protects nothing.
     EXPECT_TRUE(actions.hideAllWindows(kHide));
@@ -87,7 +88,7 @@ void expectEveryHiddenWindowRecorded(const SimDesktop& desk, const std::vector<p
         const auto* w = desk.machine.windows.find(window);
         if (!w || w->visible) continue;
         bool recorded = false;
-        for (const auto& entry : entries.entries()) recorded = recorded || entry.handleText == handleText(window);
+        for (const auto& entry : entries.entries()) recorded = recorded || entry.window == window;
         EXPECT_TRUE(recorded) << "window " << w->title << " hidden without an entry, fault at step " << step;
     }
 }
@@ -285,8 +286,8 @@ TEST_F(HideActions, HideActiveLeavesTheDesktopUntitledInvisibleAndOwnWindowsAlon
 TEST_F(HideActions, HideActiveHidesAnExcludedTargetButTheCascadeOnlyReachesListedWindows) {
     const WindowId keptByWindow = open(word, "Kept");
     const WindowId doc = open(word, "Doc");
-    state.exclusions.windows.append({text(keptByWindow), "Kept", "", std::nullopt});
-    state.exclusions.applications.append({"C:\\Program Files\\Office\\WINWORD.EXE", "1", std::nullopt});
+    state.exclusions.windows.append({text(keptByWindow), "Kept", ""});
+    state.exclusions.applications.append({"C:\\Program Files\\Office\\WINWORD.EXE", "1"});
     engine.inventory().refreshInventory();
 
     machine.windows.setForeground(doc);
@@ -313,12 +314,12 @@ TEST_F(HideActions, ShowHideWindowRefusesThePanicButtonAndAnswersThePreviousVisi
     const WindowId doc = open(word, "Doc");
     links.panicHandle = panic;
 
-    EXPECT_FALSE(actions.showHideWindow(kHide, text(panic)));
+    EXPECT_FALSE(actions.showHideWindow(kHide, panic));
     EXPECT_TRUE(isVisible(panic));
-    EXPECT_TRUE(actions.showHideWindow(kHide, text(doc)));
-    EXPECT_FALSE(actions.showHideWindow(kHide, text(doc)));  // already hidden
+    EXPECT_TRUE(actions.showHideWindow(kHide, doc));
+    EXPECT_FALSE(actions.showHideWindow(kHide, doc));  // already hidden
     EXPECT_FALSE(isVisible(doc));
-    EXPECT_FALSE(actions.showHideWindow(kHide, "not a handle"));
+    EXPECT_FALSE(actions.showHideWindow(kHide, WindowId{}));
 }
 
 TEST_F(HideActions, EveryShowSwitchesTheMuteOffAndLiftsTheLockWhenSoConfigured) {
@@ -327,7 +328,7 @@ TEST_F(HideActions, EveryShowSwitchesTheMuteOffAndLiftsTheLockWhenSoConfigured) 
     options.muteAudio = true;
     options.disableCtrlAltDel = true;
 
-    EXPECT_TRUE(actions.showHideWindow(kShow, text(doc)));
+    EXPECT_TRUE(actions.showHideWindow(kShow, doc));
     EXPECT_TRUE(isVisible(doc));
     EXPECT_EQ(machine.windows.foreground(), doc);
     EXPECT_EQ(links.log,
@@ -336,7 +337,7 @@ TEST_F(HideActions, EveryShowSwitchesTheMuteOffAndLiftsTheLockWhenSoConfigured) 
     links.log.clear();
     options.muteAudio = false;
     options.disableCtrlAltDel = false;
-    EXPECT_TRUE(actions.showHideWindow(kHide, text(doc)));
+    EXPECT_TRUE(actions.showHideWindow(kHide, doc));
     EXPECT_EQ(links.log, (std::vector<std::string>{"hideOwnWindowsFromDesktop"}));
 }
 
@@ -352,8 +353,8 @@ TEST_F(HideActions, HideSelectedWindowRecordsTheTimeAloneAndTakesTheEntryOff) {
     exclusionPage.hideSelectedWindow();
     EXPECT_FALSE(isVisible(note));
     ASSERT_EQ(state.hiddenWindows.size(), 1u);
-    EXPECT_EQ(state.hiddenWindows[0].handleText, text(note));
-    EXPECT_EQ(state.hiddenWindows[0].timeText, "14:05:07");
+    EXPECT_EQ(state.hiddenWindows[0].window, note);
+    EXPECT_EQ(hiddenPage.rows().at(0), (ui::ListRow{-1, {text(note), "Note", "14:05:07"}}));
     EXPECT_EQ(visibleTitles(), (std::vector<std::string>{"Doc"}));
     EXPECT_FALSE(exclusionPage.selectedVisibleWindow().has_value());
 }

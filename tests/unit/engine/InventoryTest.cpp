@@ -66,10 +66,12 @@ TEST_F(Inventory, EntriesCarryHandleTextTruncatedTitleExecutableAndIcon) {
 
     ASSERT_EQ(state.visibleWindows.size(), 1u);
     const WindowEntry& entry = state.visibleWindows[0];
-    EXPECT_EQ(entry.handleText, text(window));
+    EXPECT_EQ(entry.window, window);
     EXPECT_EQ(entry.title, std::string(254, 'x'));
     EXPECT_EQ(entry.processPath, "C:\\Program Files\\Office\\WINWORD.EXE");
-    EXPECT_EQ(machine.icons.iconAt(state.imageList, entry.imageIndex), "icon of WINWORD.EXE");
+    // The exclusion page shows it with its executable's icon.
+    EXPECT_EQ(machine.icons.iconAt(exclusionPage.imageList(), exclusionPage.visibleWindowRows()[0].image),
+              "icon of WINWORD.EXE");
 }
 
 TEST_F(Inventory, ProcessPathsInEveryFormTheProcessAllows) {
@@ -84,13 +86,14 @@ TEST_F(Inventory, ProcessPathsInEveryFormTheProcessAllows) {
     inventory.refreshInventory();
 
     ASSERT_EQ(state.visibleWindows.size(), 4u);
+    const std::vector<ui::ListRow> rows = exclusionPage.visibleWindowRows();
     EXPECT_EQ(state.visibleWindows[0].processPath, "C:\\Windows\\notepad.exe");
     EXPECT_EQ(state.visibleWindows[1].processPath, "");  // not in the snapshot, still listed
-    EXPECT_EQ(state.visibleWindows[1].imageIndex, 0);
+    EXPECT_EQ(rows[1].image, 0);
     EXPECT_EQ(state.visibleWindows[2].processPath, "System Idle Process");
     EXPECT_EQ(state.visibleWindows[3].processPath, "taskmgr.exe");  // the snapshot's file name
-    EXPECT_EQ(state.visibleWindows[3].imageIndex, 0);  // a bare name has no icon: the neutral one
-    EXPECT_EQ(machine.icons.iconAt(state.imageList, 0), sim::SimIcons::kNeutralIcon);
+    EXPECT_EQ(rows[3].image, 0);  // a bare name has no icon: the neutral one
+    EXPECT_EQ(machine.icons.iconAt(exclusionPage.imageList(), 0), sim::SimIcons::kNeutralIcon);
 
     // Without a snapshot every path is empty, and the windows are still listed.
     machine.processes.snapshotsFail = true;
@@ -112,14 +115,16 @@ TEST_F(Inventory, OneSnapshotPerRefreshAndEachProcessOpenedAtMostOnce) {
     EXPECT_EQ(machine.processes.counts().snapshots, 1);
     EXPECT_EQ(machine.processes.counts().opens, 3);  // notepad, word, task manager (refused once)
     // One icon per executable: windows of one application share it.
-    EXPECT_EQ(state.visibleWindows[0].imageIndex, state.visibleWindows[1].imageIndex);
-    EXPECT_NE(state.visibleWindows[2].imageIndex, state.visibleWindows[9].imageIndex);
+    const std::vector<ui::ListRow> rows = exclusionPage.visibleWindowRows();
+    EXPECT_EQ(rows[0].image, rows[1].image);
+    EXPECT_NE(rows[2].image, rows[9].image);
 
     // The next refresh looks again; nothing is carried over but the icons.
     inventory.refreshInventory();
     EXPECT_EQ(machine.processes.counts().snapshots, 2);
     EXPECT_EQ(machine.processes.counts().opens, 6);
-    EXPECT_EQ(machine.icons.imageCount(state.imageList), 3);  // neutral, notepad, word
+    exclusionPage.visibleWindowRows();
+    EXPECT_EQ(machine.icons.imageCount(exclusionPage.imageList()), 3);  // neutral, notepad, word
 }
 
 TEST_F(Inventory, RefreshesTwiceToTheSameListAndFollowsTheZOrder) {
@@ -164,9 +169,9 @@ TEST_F(Inventory, WindowExclusionsMatchByTitleAndTakeTheHandle) {
     const WindowId renamed = open(word, "Budget.docx - Word");
     open(notepad, "Shopping - Notepad");
     auto& exclusions = state.exclusions.windows;
-    exclusions.append({"1", "LETTER - NOTEPAD", "C:\\Windows\\notepad.exe", std::nullopt});
-    exclusions.append({"2", "letter - notepad", "C:\\Windows\\notepad.exe", std::nullopt});
-    exclusions.append({text(renamed), "Budget (old title).docx - Word", "", std::nullopt});
+    exclusions.append({"1", "LETTER - NOTEPAD", "C:\\Windows\\notepad.exe"});
+    exclusions.append({"2", "letter - notepad", "C:\\Windows\\notepad.exe"});
+    exclusions.append({text(renamed), "Budget (old title).docx - Word", ""});
 
     inventory.refreshInventory();
 
@@ -197,15 +202,6 @@ TEST_F(Inventory, WindowProcessPathAloneTakesItsOwnSnapshot) {
     EXPECT_EQ(inventory.windowProcessPath(window), "C:\\Program Files\\Office\\WINWORD.EXE");
     EXPECT_EQ(inventory.windowProcessPath(WindowId{12345}), "");  // not a window
     EXPECT_EQ(machine.processes.counts().snapshots, 1);
-}
-
-TEST_F(Inventory, ImageIndexIsZeroWheneverTheShellHasNoIcon) {
-    EXPECT_EQ(inventory.getImageIndex(""), 0);
-    EXPECT_EQ(inventory.getImageIndex("C:\\nowhere\\missing.exe"), 0);
-    const int word_icon = inventory.getImageIndex("C:\\Program Files\\Office\\WINWORD.EXE");
-    EXPECT_GT(word_icon, 0);
-    EXPECT_EQ(inventory.getImageIndex("c:\\program files\\office\\winword.exe"), word_icon);
-    EXPECT_EQ(machine.icons.iconAt(state.imageList, word_icon), "icon of WINWORD.EXE");
 }
 
 }  // namespace

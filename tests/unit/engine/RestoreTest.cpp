@@ -19,7 +19,7 @@ protected:
         };
     }
     void record(WindowId window, const std::string& title) {
-        state.hiddenWindows.append({text(window), title, "09/03/2024 14:05:07"});
+        state.hiddenWindows.append({window, title, dateAndTimeNow(machine.clock)});
     }
     void selectHidden(std::size_t index) { hiddenPage.selectHiddenWindow(index); }
 };

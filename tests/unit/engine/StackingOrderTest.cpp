@@ -73,7 +73,7 @@ std::vector<Case> cases() {
          [](StackingOrder& t) {
              t.interleaved();
              const WindowId kept = t.open(t.word, "Kept");
-             t.state.exclusions.windows.append({t.text(kept), "Kept", "", std::nullopt});
+             t.state.exclusions.windows.append({t.text(kept), "Kept", ""});
              ASSERT_EQ(t.machine.windows.foreground(), kept);
          }},
         {"WindowClosedWhileHidden", [](StackingOrder& t) { t.interleaved(); },
@@ -159,7 +159,7 @@ TEST_F(StackingOrder, WindowsTakenBackFromTheRecordComeBackAsTheyWere) {
     machine.files.putFile(path, firstVersion);
     state.hiddenWindows = HiddenWindowList{};
     ASSERT_EQ(recovery.adoptLeftovers(state.hiddenWindows), 4);
-    const WindowId lastShown = windowFromHandleText(state.hiddenWindows.entries().back().handleText);
+    const WindowId lastShown = state.hiddenWindows.entries().back().window;
     machine.windows.resetCounts();
     engine.hiddenWindows().restoreWindows();
     EXPECT_EQ(machine.windows.counts().restackWindows, 0);

@@ -33,13 +33,16 @@ TEST_F(ExclusionPage, AddMovesTheWindowAndAddsItsApplicationOnce) {
     EXPECT_TRUE(lists.windows.empty());
 
     selectVisible("Doc 1");
-    const int icon = state.visibleWindows[2].imageIndex;
+    const int icon = page.visibleWindowRows()[2].image;
+    EXPECT_GT(icon, 0);
     page.excludeSelectedWindow();
     ASSERT_EQ(lists.windows.size(), 1u);
-    EXPECT_EQ(lists.windows[0], (WindowExclusion{text(doc1), "Doc 1", "C:\\Program Files\\Office\\WINWORD.EXE", icon}));
+    EXPECT_EQ(lists.windows[0], (WindowExclusion{text(doc1), "Doc 1", "C:\\Program Files\\Office\\WINWORD.EXE"}));
     ASSERT_EQ(lists.applications.size(), 1u);
-    EXPECT_EQ(lists.applications[0],
-              (ApplicationExclusion{"C:\\Program Files\\Office\\WINWORD.EXE", text(doc1), icon}));
+    EXPECT_EQ(lists.applications[0], (ApplicationExclusion{"C:\\Program Files\\Office\\WINWORD.EXE", text(doc1)}));
+    // Both exclusions show the window's icon.
+    EXPECT_EQ(page.windowExclusionRows()[0].image, icon);
+    EXPECT_EQ(page.applicationExclusionRows()[0].image, icon);
     EXPECT_EQ(visibleTitles(), (std::vector<std::string>{"Note", "Doc 2"}));
 
     // A second window of the same executable adds a window exclusion only.
@@ -56,7 +59,7 @@ TEST_F(ExclusionPage, AddMovesTheWindowAndAddsItsApplicationOnce) {
 TEST_F(ExclusionPage, AddLeavesAWindowWhoseHandleIsExcludedAlreadyInTheList) {
     const WindowId note = open(notepad, "Note");
     engine.inventory().refreshInventory();
-    lists.windows.append({text(note), "Old title", "", std::nullopt});
+    lists.windows.append({text(note), "Old title", ""});
     selectVisible("Note");
     page.excludeSelectedWindow();
     EXPECT_EQ(excludedTitles(), (std::vector<std::string>{"Old title"}));
@@ -73,12 +76,13 @@ TEST_F(ExclusionPage, RemoveGivesTheWindowBackAndDropsTheFirstApplicationOfItsPa
         selectVisible(title);
         page.excludeSelectedWindow();
     }
-    lists.applications.append({"c:\\program files\\office\\winword.exe", "--------", std::nullopt});
+    lists.applications.append({"c:\\program files\\office\\winword.exe", "--------"});
 
     page.selectWindowExclusion(0);
     page.removeSelectedWindowExclusion();
 
     EXPECT_EQ(visibleTitles(), (std::vector<std::string>{"Note", "Doc 1"}));  // at the end
+    EXPECT_EQ(machine.icons.iconAt(page.imageList(), page.visibleWindowRows()[1].image), "icon of WINWORD.EXE");
     EXPECT_EQ(excludedTitles(), (std::vector<std::string>{"Doc 2"}));
     // The first application exclusion of that path goes, although Doc 2 is still excluded.
     EXPECT_EQ(applicationPaths(), (std::vector<std::string>{"c:\\program files\\office\\winword.exe"}));
@@ -88,10 +92,13 @@ TEST_F(ExclusionPage, RemoveGivesTheWindowBackAndDropsTheFirstApplicationOfItsPa
 
     // A loaded exclusion has no icon: it comes back with the neutral one, and with no
     // application exclusion of its path only the window moves.
-    lists.windows.append({"77", "Loaded", "C:\\Tools\\tool.exe", std::nullopt});
+    machine.icons.setFileIcon("C:\\Tools\\tool.exe", "icon of tool.exe");
+    lists.windows.append({"77", "Loaded", "C:\\Tools\\tool.exe"});
+    EXPECT_EQ(page.windowExclusionRows()[1].image, 0);
     page.selectWindowExclusion(1);
     page.removeSelectedWindowExclusion();
-    EXPECT_EQ(state.visibleWindows[2], (WindowEntry{"77", "Loaded", "C:\\Tools\\tool.exe", 0}));
+    EXPECT_EQ(state.visibleWindows[2], (WindowEntry{WindowId{77}, "Loaded", "C:\\Tools\\tool.exe"}));
+    EXPECT_EQ(page.visibleWindowRows()[2].image, 0);
     EXPECT_EQ(lists.applications.size(), 1u);
 }
 
@@ -106,6 +113,7 @@ TEST_F(ExclusionPage, ClearAllEmptiesTheWindowExclusionsOnly) {
 }
 
 TEST_F(ExclusionPage, BrowseAddsAChosenExecutableOnceInAnyLetterCase) {
+    machine.icons.setFileIcon("C:\\Games\\Solitaire.exe", "icon of Solitaire.exe");
     links.browsedFile = "C:\\Games\\Solitaire.exe";
     page.addApplicationExclusionFromFile();
     links.browsedFile = "c:\\games\\SOLITAIRE.EXE";
@@ -114,7 +122,8 @@ TEST_F(ExclusionPage, BrowseAddsAChosenExecutableOnceInAnyLetterCase) {
     page.addApplicationExclusionFromFile();
 
     ASSERT_EQ(lists.applications.size(), 1u);
-    EXPECT_EQ(lists.applications[0], (ApplicationExclusion{"C:\\Games\\Solitaire.exe", "--------", std::nullopt}));
+    EXPECT_EQ(lists.applications[0], (ApplicationExclusion{"C:\\Games\\Solitaire.exe", "--------"}));
+    EXPECT_EQ(page.applicationExclusionRows()[0].image, 0);  // browsed: the neutral icon
     ASSERT_EQ(links.fileDialogs.size(), 3u);
     EXPECT_EQ(links.fileDialogs[0].title, "Browse for Umbrix Decoy");
     EXPECT_EQ(links.fileDialogs[0].filter, "All files|*.*|Applications|*.exe");
@@ -122,8 +131,8 @@ TEST_F(ExclusionPage, BrowseAddsAChosenExecutableOnceInAnyLetterCase) {
 }
 
 TEST_F(ExclusionPage, RemoveSelectedDropsTheSelectedApplication) {
-    lists.applications.append({"A.exe", "--------", std::nullopt});
-    lists.applications.append({"B.exe", "--------", std::nullopt});
+    lists.applications.append({"A.exe", "--------"});
+    lists.applications.append({"B.exe", "--------"});
     page.removeSelectedApplicationExclusion();  // nothing selected
     EXPECT_EQ(lists.applications.size(), 2u);
     page.selectApplicationExclusion(0);
@@ -142,6 +151,16 @@ TEST_F(ExclusionPage, ABrowsedFullPathDoesNotProtectAWindowKnownByItsFileNameOnl
 
     EXPECT_EQ(state.hiddenWindows.size(), 1u);
     EXPECT_FALSE(isVisible(game));
+}
+
+TEST_F(ExclusionPage, AnIconIsTheNeutralOneWheneverTheShellHasNone) {
+    ui::ExclusionPageIcons icons{machine.icons, machine.text};
+    EXPECT_EQ(icons.fileIcon(""), 0);
+    EXPECT_EQ(icons.fileIcon("C:\\nowhere\\missing.exe"), 0);
+    const int wordIcon = icons.fileIcon("C:\\Program Files\\Office\\WINWORD.EXE");
+    EXPECT_GT(wordIcon, 0);
+    EXPECT_EQ(icons.fileIcon("c:\\program files\\office\\winword.exe"), wordIcon);
+    EXPECT_EQ(machine.icons.iconAt(icons.imageList(), wordIcon), "icon of WINWORD.EXE");
 }
 
 TEST_F(ExclusionPage, ChangingTheModeShowsItsPage) {

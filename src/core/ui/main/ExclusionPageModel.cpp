@@ -6,8 +6,31 @@
 namespace umbrix::ui {
 
 ExclusionPageModel::ExclusionPageModel(engine::WindowEngine& engine, engine::EngineDialogs& dialogs,
-                                       SharedContextMenu& menu)
-    : engine_(engine), dialogs_(dialogs), menu_(menu) {}
+                                       SharedContextMenu& menu, platform::IconPort& icons, platform::TextPort& text)
+    : engine_(engine), dialogs_(dialogs), menu_(menu), icons_(icons, text) {}
+
+std::vector<ListRow> ExclusionPageModel::visibleWindowRows() {
+    icons_.followInventory(engine_.inventory().refreshes());
+    std::vector<ListRow> rows;
+    for (const engine::WindowEntry& entry : engine_.state().visibleWindows.entries())
+        rows.push_back(ListRow{icons_.visibleWindowIcon(entry),
+                               {engine::handleText(entry.window), entry.title, entry.processPath}});
+    return rows;
+}
+
+std::vector<ListRow> ExclusionPageModel::windowExclusionRows() {
+    std::vector<ListRow> rows;
+    for (const engine::WindowExclusion& entry : engine_.state().exclusions.windows.entries())
+        rows.push_back(ListRow{icons_.windowExclusionIcon(entry), {entry.handleText, entry.title, entry.processPath}});
+    return rows;
+}
+
+std::vector<ListRow> ExclusionPageModel::applicationExclusionRows() {
+    std::vector<ListRow> rows;
+    for (const engine::ApplicationExclusion& entry : engine_.state().exclusions.applications.entries())
+        rows.push_back(ListRow{icons_.applicationExclusionIcon(entry), {entry.applicationPath, entry.secondText}});
+    return rows;
+}
 
 void ExclusionPageModel::selectVisibleWindow(std::size_t index) {
     visibleSelection_.select(engine_.state().visibleWindows.entries(), index);
@@ -34,14 +57,21 @@ std::optional<std::size_t> ExclusionPageModel::selectedApplicationExclusion() co
 }
 
 void ExclusionPageModel::excludeSelectedWindow() {
-    if (auto index = selectedVisibleWindow())
-        engine_.exclusionCommands().excludeWindow(
-            engine::windowFromHandleText(engine_.state().visibleWindows[*index].handleText));
+    const auto index = selectedVisibleWindow();
+    if (!index) return;
+    const engine::WindowEntry entry = engine_.state().visibleWindows[*index];
+    icons_.followInventory(engine_.inventory().refreshes());
+    icons_.windowExcluded(entry, engine::handleText(entry.window));
+    engine_.exclusionCommands().excludeWindow(entry.window);
 }
 
 void ExclusionPageModel::removeSelectedWindowExclusion() {
-    if (auto index = windowExclusionSelection_.indexIn(engine_.state().exclusions.windows.entries()))
-        engine_.exclusionCommands().removeWindowExclusion(*index);
+    const auto& exclusions = engine_.state().exclusions.windows;
+    const auto index = windowExclusionSelection_.indexIn(exclusions.entries());
+    if (!index) return;
+    icons_.followInventory(engine_.inventory().refreshes());
+    icons_.exclusionGivenBack(exclusions[*index], engine::windowFromHandleText(exclusions[*index].handleText));
+    engine_.exclusionCommands().removeWindowExclusion(*index);
 }
 
 void ExclusionPageModel::clearWindowExclusions() { engine_.exclusionCommands().clearWindowExclusions(); }
@@ -59,8 +89,7 @@ void ExclusionPageModel::removeSelectedApplicationExclusion() {
 
 void ExclusionPageModel::hideSelectedWindow() {
     if (auto index = selectedVisibleWindow())
-        engine_.actions().hideListedWindow(
-            engine::windowFromHandleText(engine_.state().visibleWindows[*index].handleText));
+        engine_.actions().hideListedWindow(engine_.state().visibleWindows[*index].window);
 }
 
 void ExclusionPageModel::enableApplicationCommands() {

@@ -6,9 +6,15 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/EngineLinks.hpp"
 #include "engine/WindowEngine.hpp"
+#include "platform/IconPort.hpp"
+#include "platform/TextPort.hpp"
+#include "platform/WindowId.hpp"
+#include "ui/main/ExclusionPageIcons.hpp"
+#include "ui/main/ListRow.hpp"
 #include "ui/main/ListSelection.hpp"
 #include "ui/main/SharedContextMenu.hpp"
 
@@ -16,7 +22,18 @@ namespace umbrix::ui {
 
 class ExclusionPageModel {
 public:
-    ExclusionPageModel(engine::WindowEngine& engine, engine::EngineDialogs& dialogs, SharedContextMenu& menu);
+    ExclusionPageModel(engine::WindowEngine& engine, engine::EngineDialogs& dialogs, SharedContextMenu& menu,
+                       platform::IconPort& icons, platform::TextPort& text);
+
+    // The lists as shown, each entry with its icon: the visible windows ("Window ID", "Window
+    // title", "Owner process", the handle in decimal), the window exclusions ("Process Id",
+    // "Window", "Process") and the application exclusions ("Application", "Process ID"). The
+    // icons a row needs are looked up as it is made.
+    std::vector<ListRow> visibleWindowRows();
+    std::vector<ListRow> windowExclusionRows();
+    std::vector<ListRow> applicationExclusionRows();
+    // The image list of the rows' icons; none before the first look-up.
+    platform::ImageListId imageList() const { return icons_.imageList(); }
 
     // The user selects the entry at `index` of a list as shown.
     void selectVisibleWindow(std::size_t index);
@@ -57,8 +74,9 @@ private:
     engine::WindowEngine& engine_;
     engine::EngineDialogs& dialogs_;
     SharedContextMenu& menu_;
-    ListSelection<engine::WindowEntry, std::string> visibleSelection_{
-        [](const engine::WindowEntry& entry) { return entry.handleText; }};
+    ExclusionPageIcons icons_;
+    ListSelection<engine::WindowEntry, platform::WindowId> visibleSelection_{
+        [](const engine::WindowEntry& entry) { return entry.window; }};
     ListSelection<engine::WindowExclusion, std::string> windowExclusionSelection_{
         [](const engine::WindowExclusion& entry) { return entry.handleText; }};
     ListSelection<engine::ApplicationExclusion, std::string> applicationSelection_{

@@ -6,8 +6,16 @@
 namespace umbrix::ui {
 
 HiddenWindowsPageModel::HiddenWindowsPageModel(engine::WindowEngine& engine, engine::EngineDialogs& dialogs,
-                                               SharedContextMenu& menu)
-    : engine_(engine), dialogs_(dialogs), menu_(menu) {}
+                                               SharedContextMenu& menu, platform::ClockPort& clock)
+    : engine_(engine), dialogs_(dialogs), menu_(menu), clock_(clock) {}
+
+std::vector<ListRow> HiddenWindowsPageModel::rows() const {
+    std::vector<ListRow> rows;
+    for (const engine::HiddenWindowEntry& entry : engine_.state().hiddenWindows.entries())
+        rows.push_back(
+            ListRow{-1, {engine::handleText(entry.window), entry.title, engine::hideTimeText(clock_, entry.time)}});
+    return rows;
+}
 
 void HiddenWindowsPageModel::selectHiddenWindow(std::size_t index) {
     selection_.select(engine_.state().hiddenWindows.entries(), index);
@@ -21,7 +29,7 @@ std::optional<platform::WindowId> HiddenWindowsPageModel::selectedWindow() const
     const engine::HiddenWindowList& hidden = engine_.state().hiddenWindows;
     const auto index = selection_.indexIn(hidden.entries());
     if (!index) return std::nullopt;
-    return engine::windowFromHandleText(hidden[*index].handleText);
+    return hidden[*index].window;
 }
 
 void HiddenWindowsPageModel::showSelectedHiddenWindow() {

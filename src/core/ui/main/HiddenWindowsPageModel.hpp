@@ -5,10 +5,13 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/EngineLinks.hpp"
 #include "engine/WindowEngine.hpp"
+#include "platform/ClockPort.hpp"
 #include "platform/WindowId.hpp"
+#include "ui/main/ListRow.hpp"
 #include "ui/main/ListSelection.hpp"
 #include "ui/main/SharedContextMenu.hpp"
 
@@ -16,7 +19,12 @@ namespace umbrix::ui {
 
 class HiddenWindowsPageModel {
 public:
-    HiddenWindowsPageModel(engine::WindowEngine& engine, engine::EngineDialogs& dialogs, SharedContextMenu& menu);
+    HiddenWindowsPageModel(engine::WindowEngine& engine, engine::EngineDialogs& dialogs, SharedContextMenu& menu,
+                           platform::ClockPort& clock);
+
+    // The list as shown ("Handle", "Title", "Date and Time"), without icons: the handle in
+    // decimal, the time in the user's formats.
+    std::vector<ListRow> rows() const;
 
     // The user selects the entry at `index` of the list as shown.
     void selectHiddenWindow(std::size_t index);
@@ -43,8 +51,9 @@ private:
     engine::WindowEngine& engine_;
     engine::EngineDialogs& dialogs_;
     SharedContextMenu& menu_;
-    ListSelection<engine::HiddenWindowEntry, std::string> selection_{
-        [](const engine::HiddenWindowEntry& entry) { return entry.handleText; }};
+    platform::ClockPort& clock_;
+    ListSelection<engine::HiddenWindowEntry, platform::WindowId> selection_{
+        [](const engine::HiddenWindowEntry& entry) { return entry.window; }};
 };
 
 }  // namespace umbrix::ui

@@ -75,8 +75,8 @@ const std::vector<std::string_view>& languageNames() {
 
 MainWindow::MainWindow(MainWindowLinks links)
     : links_(std::move(links)),
-      exclusionPage_(links_.engine, links_.dialogs, contextMenu_),
-      hiddenWindowsPage_(links_.engine, links_.dialogs, contextMenu_) {}
+      exclusionPage_(links_.engine, links_.dialogs, contextMenu_, links_.icons, links_.text),
+      hiddenWindowsPage_(links_.engine, links_.dialogs, contextMenu_, links_.clock) {}
 
 std::string MainWindow::caption() const { return kMainWindowCaption; }
 

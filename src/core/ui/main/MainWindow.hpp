@@ -16,9 +16,12 @@
 #include "engine/EngineLinks.hpp"
 #include "engine/WindowEngine.hpp"
 #include "platform/ApplicationPort.hpp"
+#include "platform/ClockPort.hpp"
 #include "platform/FilePort.hpp"
+#include "platform/IconPort.hpp"
 #include "platform/ModelessWindow.hpp"
 #include "platform/RegistryPort.hpp"
+#include "platform/TextPort.hpp"
 #include "settings/Options.hpp"
 #include "ui/PanicButtonWindow.hpp"
 #include "ui/main/ExclusionPageModel.hpp"
@@ -88,6 +91,11 @@ struct MainWindowLinks {
     engine::WindowEngine& engine;
     engine::EngineDialogs& dialogs;
     platform::RegistryPort& registry;
+    // The hidden-window list shows the times of the hides in the user's formats.
+    platform::ClockPort& clock;
+    // The exclusion page's lists show the small icons of the windows' executables.
+    platform::IconPort& icons;
+    platform::TextPort& text;
     // The welcome page's document is read from here.
     platform::FilePort& files;
     std::string welcomeDocumentPath;
@@ -123,7 +131,7 @@ public:
     // The view redraws from the model after this; it is told after every change the model
     // makes on its own (a page shown, a list rebuilt). Empty: no view listens.
     void setChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
-    // The engine's lists the pages show, and the image list of their icons.
+    // The engine's lists the pages show.
     const engine::EngineState& engineState() { return links_.engine.state(); }
 
     // Shown (the start unless silent, "&Open main window"): the visible-window list is rebuilt,

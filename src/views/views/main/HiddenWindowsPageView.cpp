@@ -19,8 +19,7 @@ HiddenWindowsPageView::HiddenWindowsPageView(MainPageHost& host, HINSTANCE insta
 
 void HiddenWindowsPageView::fillLists() {
     beginFill(hiddenList_);
-    for (const auto& entry : model().engineState().hiddenWindows.entries())
-        addRow(hiddenList_, -1, {entry.handleText, entry.title, entry.timeText});
+    for (const auto& row : model().hiddenWindowsPage().rows()) addRow(hiddenList_, row.image, row.texts);
     endFill(hiddenList_, model().hiddenWindowsPage().selectedHiddenWindow());
 }
 

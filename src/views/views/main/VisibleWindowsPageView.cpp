@@ -31,19 +31,19 @@ VisibleWindowsPageView::VisibleWindowsPageView(MainPageHost& host, HINSTANCE ins
 }
 
 void VisibleWindowsPageView::fillLists() {
-    const engine::EngineState& state = model().engineState();
+    auto& exclusions = model().exclusionPage();
+    // The rows first: their icons go into the image list as they are looked up.
+    const std::vector<ui::ListRow> visible = exclusions.visibleWindowRows();
+    const std::vector<ui::ListRow> windows = exclusions.windowExclusionRows();
+    const std::vector<ui::ListRow> applications = exclusions.applicationExclusionRows();
     const HIMAGELIST icons = icons_ ? icons_() : nullptr;
     for (HWND list : {visibleList_, windowExclusionList_, applicationExclusionList_}) {
         ListView_SetImageList(list, icons, LVSIL_SMALL);
         beginFill(list);
     }
-    for (const auto& entry : state.visibleWindows.entries())
-        addRow(visibleList_, entry.imageIndex, {entry.handleText, entry.title, entry.processPath});
-    for (const auto& entry : state.exclusions.windows.entries())
-        addRow(windowExclusionList_, entry.imageIndex.value_or(0), {entry.handleText, entry.title, entry.processPath});
-    for (const auto& entry : state.exclusions.applications.entries())
-        addRow(applicationExclusionList_, entry.imageIndex.value_or(0), {entry.applicationPath, entry.secondText});
-    const auto& exclusions = model().exclusionPage();
+    for (const auto& row : visible) addRow(visibleList_, row.image, row.texts);
+    for (const auto& row : windows) addRow(windowExclusionList_, row.image, row.texts);
+    for (const auto& row : applications) addRow(applicationExclusionList_, row.image, row.texts);
     endFill(visibleList_, exclusions.selectedVisibleWindow());
     endFill(windowExclusionList_, exclusions.selectedWindowExclusion());
     endFill(applicationExclusionList_, exclusions.selectedApplicationExclusion());

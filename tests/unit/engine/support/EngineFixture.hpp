@@ -41,8 +41,8 @@ protected:
     EngineState& state = engine.state();
     // The main window's pages over the engine, sharing their context menu.
     ui::SharedContextMenu sharedMenu;
-    ui::ExclusionPageModel exclusionPage{engine, links, sharedMenu};
-    ui::HiddenWindowsPageModel hiddenPage{engine, links, sharedMenu};
+    ui::ExclusionPageModel exclusionPage{engine, links, sharedMenu, machine.icons, machine.text};
+    ui::HiddenWindowsPageModel hiddenPage{engine, links, sharedMenu, machine.clock};
     // The program's own process and its panic button window, hidden, its handle recorded.
     ProcessId umbrix = machine.processes.start(machine.system.exePath);
     WindowId panicWindow = recordPanicWindow(desktop, umbrix);
@@ -75,7 +75,7 @@ protected:
     }
     std::vector<std::string> hiddenHandles() const {
         std::vector<std::string> handles;
-        for (const auto& entry : state.hiddenWindows.entries()) handles.push_back(entry.handleText);
+        for (const auto& entry : state.hiddenWindows.entries()) handles.push_back(handleText(entry.window));
         return handles;
     }
     bool isVisible(WindowId window) const {

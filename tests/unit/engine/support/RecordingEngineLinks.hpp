@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/EngineLinks.hpp"
+#include "engine/HandleText.hpp"
 
 namespace umbrix::engine::testing {
 
@@ -93,7 +94,7 @@ public:
 
     void aboutToHide(const HiddenWindowList& hidden, const std::vector<HiddenWindowEntry>& toHide) override {
         std::vector<std::string> handleTexts;
-        for (const HiddenWindowEntry& entry : toHide) handleTexts.push_back(entry.handleText);
+        for (const HiddenWindowEntry& entry : toHide) handleTexts.push_back(handleText(entry.window));
         announcedHides.push_back(handleTexts);
         if (whileAnnouncing) whileAnnouncing(hidden, handleTexts);
     }
