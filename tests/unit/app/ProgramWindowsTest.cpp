@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/Application.hpp"
-#include "engine/HandleText.hpp"
 #include "sim/SimMachine.hpp"
 #include "ui/HotkeySetupDialog.hpp"
 #include "ui/PanicButtonWindow.hpp"
