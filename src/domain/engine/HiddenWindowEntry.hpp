@@ -11,9 +11,9 @@
 namespace umbrix::engine {
 
 struct HiddenWindowEntry {
-    platform::WindowId window;
-    std::string title;  // at the moment of hiding
-    HideTime time;  // shown and recorded, never read back
+    platform::WindowId window{};
+    std::string title{};  // at the moment of hiding
+    HideTime time{};  // shown and recorded, never read back
     // "Close window..." asked its application to close it. The entry stays until the window is
     // really gone: an application that refuses, or asks its user first, keeps its window, and
     // the entry is still the way back to it.
@@ -24,7 +24,7 @@ struct HiddenWindowEntry {
     // Where it stood in the stacking order when it was hidden, 0 at the top; windows hidden by
     // a later hide stand below those listed before. Unknown for a window taken back from a
     // record that did not say.
-    std::optional<std::uint32_t> stackPlace;
+    std::optional<std::uint32_t> stackPlace{};
 
     friend bool operator==(const HiddenWindowEntry&, const HiddenWindowEntry&) = default;
 };

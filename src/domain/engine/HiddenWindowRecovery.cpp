@@ -83,9 +83,11 @@ int HiddenWindowRecovery::adoptLeftovers(HiddenWindowList& hidden) {
         bool listed = false;
         for (const HiddenWindowEntry& entry : hidden.entries()) listed = listed || entry.window == recorded.window;
         if (listed) continue;
-        HiddenWindowEntry entry{recorded.window, windows_.windowText(recorded.window),
-                                recorded.hideTime ? recordedHideTime(*recorded.hideTime) : dateAndTimeNow(clock_)};
-        entry.stackPlace = recorded.stackPlace;
+        HiddenWindowEntry entry{
+            .window = recorded.window,
+            .title = windows_.windowText(recorded.window),
+            .time = recorded.hideTime ? recordedHideTime(*recorded.hideTime) : dateAndTimeNow(clock_),
+            .stackPlace = recorded.stackPlace};
         hidden.append(std::move(entry));
         ++adopted;
     }

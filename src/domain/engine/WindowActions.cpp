@@ -64,7 +64,7 @@ bool WindowActions::hideAllWindows(int dlAction) {
         for (const WindowEntry& entry : state_.visibleWindows.entries()) {
             if (isNeverHidden(entry.title)) continue;
             if (skippedByExclusionMode(ports_.text, state_.exclusions, exclusionMode(), entry)) continue;
-            toHide.push_back(HiddenWindowEntry{entry.window, entry.title});
+            toHide.push_back(HiddenWindowEntry{.window = entry.window, .title = entry.title});
         }
         if (toHide.empty()) return;
         // The hide's time, taken once for all its windows.
@@ -118,8 +118,8 @@ bool WindowActions::hideActiveApplication(ActivationSource source, int dlAction)
             }
         }
         const HideTime time = dateAndTimeNow(ports_.clock);
-        std::vector<HiddenWindowEntry> toHide{HiddenWindowEntry{target, title, time}};
-        for (const WindowId sibling : siblings) toHide.push_back(HiddenWindowEntry{sibling, {}, time});
+        std::vector<HiddenWindowEntry> toHide{HiddenWindowEntry{.window = target, .title = title, .time = time}};
+        for (const WindowId sibling : siblings) toHide.push_back(HiddenWindowEntry{.window = sibling, .time = time});
         prepareHide(toHide, target);
 
         hideAndRecord(dlAction, std::move(toHide.front()));
@@ -218,7 +218,8 @@ void WindowActions::hideListedWindow(WindowId window) {
     if (found == listed.end()) return;
     const WindowEntry entry = *found;
     if (isNeverHidden(entry.title)) return;
-    std::vector<HiddenWindowEntry> toHide{HiddenWindowEntry{entry.window, entry.title, timeNow(ports_.clock)}};
+    std::vector<HiddenWindowEntry> toHide{
+        HiddenWindowEntry{.window = entry.window, .title = entry.title, .time = timeNow(ports_.clock)}};
     noteStackingOrder(ports_.windows, state_.hiddenWindows, toHide, ports_.windows.foregroundWindow());
     hideAndRecord(kHide, std::move(toHide.front()));
     // Looked up again: the list is the same unless a collaborator refreshed it meanwhile.

@@ -1,5 +1,6 @@
 #include "password/PasswordGate.hpp"
 
+#include "password/IncorrectPassword.hpp"
 #include "password/Secrets.hpp"
 #include "platform/WaitCursorScope.hpp"
 
@@ -19,10 +20,7 @@ void PasswordGate::openSetPasswordDialog() {
     }
     wipe(*typed);
     if (!matches) {
-        platform::MessageBoxRequest box;
-        box.text = "The password you have entered is incorrect. Please try again.";
-        box.caption = "Shadewell";
-        box.icon = platform::MessageBoxIcon::Error;
+        platform::MessageBoxRequest box = incorrectPasswordMessage("Shadewell");
         box.taskModal = true;
         dialogs_.messageBox(box);
         return;

@@ -1,5 +1,6 @@
 #include "ui/password/UnlockPrompt.hpp"
 
+#include "password/IncorrectPassword.hpp"
 #include "password/PasswordHint.hpp"
 #include "password/Secrets.hpp"
 #include "platform/WaitCursorScope.hpp"
@@ -27,10 +28,7 @@ bool UnlockPrompt::onCloseQuery(ModalResult result) {
         accepted_ = true;
         return true;
     }
-    platform::MessageBoxRequest box;
-    box.text = "The password you have entered is incorrect. Please try again.";
-    box.caption = "Umbrix";
-    box.icon = platform::MessageBoxIcon::Error;
+    platform::MessageBoxRequest box = incorrectPasswordMessage("Umbrix");
     box.owner = this;
     dialogs_.messageBox(box);
     wipe(typedPassword);
