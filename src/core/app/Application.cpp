@@ -97,8 +97,8 @@ void Application::createController() {
 // After the controller, strictly in this order, each under the error hook so that one failing
 // step leaves the rest of the program working: the main window's settings (every option, the
 // password, the exclusions, the first inventory), the built-in configuration, the explanation
-// window, the panic window's settings, the hotkey setup dialog with its hotkey components. The activation
-// joins the hotkeys last, once every part it acts through exists.
+// window, the panic window's settings, the custom hotkeys and the hotkey setup dialog over them. The
+// activation joins the hotkeys last, once every part it acts through exists.
 void Application::createLongLivedWindows() {
     errors_.run("load the settings", [this] { program_->loadMainWindowState(); });
     // On its own: whatever failed in the load, windows an earlier run left hidden come back.

@@ -52,6 +52,7 @@ ProgramRoot::~ProgramRoot() {
     panicWindow_.reset();
     mainWindow_.reset();
     hotkeyDialog_.reset();
+    customHotkeys_.reset();
 }
 
 void ProgramRoot::liftLeftoverRestriction() { extras_.lockdown().liftLeftoverRestriction(); }
@@ -196,11 +197,12 @@ void ProgramRoot::restoreHiddenWindowsFromPanicButton() {
 }
 
 void ProgramRoot::createHotkeySetupDialog() {
-    hotkeyDialog_ = std::make_unique<ui::HotkeySetupDialog>(ports_.hotkeys, ports_.dialogs, identifiers_, router_,
-                                                            hotkeyText_, options_, defaultHotkeys_.get());
-    stealth_ =
-        std::make_unique<StealthMode>(ports_.dialogs, hotkeyText_, trayIcon_, hotkeyDialog_->components().exitStealth,
-                                      [this] { engine_.actions().closeOwnWindowsForHide(); });
+    customHotkeys_ =
+        std::make_unique<hotkeys::CustomHotkeys>(ports_.hotkeys, ports_.dialogs, identifiers_, router_, hotkeyText_);
+    hotkeyDialog_ = std::make_unique<ui::HotkeySetupDialog>(ports_.dialogs, hotkeyText_, options_, *customHotkeys_,
+                                                            defaultHotkeys_.get());
+    stealth_ = std::make_unique<StealthMode>(ports_.dialogs, hotkeyText_, trayIcon_, customHotkeys_->exitStealth(),
+                                             [this] { engine_.actions().closeOwnWindowsForHide(); });
 }
 
 void ProgramRoot::showHotkeySetupDialog() {

@@ -23,6 +23,7 @@
 #include "extras/Decoy.hpp"
 #include "hotkeys/ActivationIntents.hpp"
 #include "activation/ActivationSequence.hpp"
+#include "hotkeys/CustomHotkeys.hpp"
 #include "hotkeys/DefaultHotkeys.hpp"
 #include "hotkeys/HotkeyIdentifiers.hpp"
 #include "hotkeys/HotkeyRouter.hpp"
@@ -93,15 +94,15 @@ public:
     // The panic window's "Restore hidden windows": every hidden window shown, through the unlock
     // prompt while the password guards them; nothing with none hidden.
     void restoreHiddenWindowsFromPanicButton();
-    // The hotkey setup dialog's creation, with the custom and exit-stealth hotkey components it
-    // owns, and stealth mode, which the exit-stealth hotkey ends.
+    // The program's custom and exit-stealth hotkeys (the exit-stealth one live from here on), the
+    // hotkey setup dialog over them, and stealth mode, which the exit-stealth hotkey ends.
     void createHotkeySetupDialog();
     // The hotkey setup dialog, modally ("Change", and a default hotkey that could not be
     // registered). Nothing happens before the dialog exists.
     void showHotkeySetupDialog();
 
     // The activation, built over the engine, the extras, the decoy, the unlock prompt and the
-    // settings model, joins the hotkeys. Needs the hotkey components.
+    // settings model, joins the hotkeys. Needs the custom hotkeys and the dialog.
     void connectActivation();
     // A default hotkey that could not be registered (another program holds the combination)
     // while its role uses it is reported to the user, and the hotkey setup dialog opens for keys
@@ -153,10 +154,10 @@ public:
     password::UnlockPromptSlot& unlockPrompt() { return unlockPrompt_; }
     hotkeys::HotkeyRouter& router() { return router_; }
     hotkeys::DefaultHotkeys* defaultHotkeys() { return defaultHotkeys_.get(); }
+    hotkeys::CustomHotkeys* customHotkeys() { return customHotkeys_.get(); }
     ui::HotkeySetupDialog* hotkeySetupDialog() { return hotkeyDialog_.get(); }
     ui::MainWindow* mainWindow() { return mainWindow_.get(); }
     ui::PanicButtonWindow* panicWindow() { return panicWindow_.get(); }
-    hotkeys::HotkeyComponents* hotkeyComponents() { return hotkeyDialog_ ? &hotkeyDialog_->components() : nullptr; }
     StealthMode* stealthMode() { return stealth_.get(); }
     TrayIconPresence& trayIcon() { return trayIcon_; }
     TrayIconChange& trayIconChange() { return trayIconChange_; }
@@ -209,6 +210,8 @@ private:
     hotkeys::HotkeyRouter router_;
     std::unique_ptr<hotkeys::OwnedHotkeyWindow> applicationHotkeyWindow_;
     std::unique_ptr<hotkeys::DefaultHotkeys> defaultHotkeys_;
+    // The custom and exit-stealth keys, live for the whole run; the dialog edits them.
+    std::unique_ptr<hotkeys::CustomHotkeys> customHotkeys_;
     std::unique_ptr<ui::HotkeySetupDialog> hotkeyDialog_;
     std::unique_ptr<ui::MainWindow> mainWindow_;
     std::unique_ptr<ui::PanicButtonWindow> panicWindow_;

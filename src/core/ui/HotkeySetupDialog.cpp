@@ -10,47 +10,35 @@ using hotkeys::KeyCombination;
 using platform::MessageBoxIcon;
 using platform::ModalResult;
 
-HotkeySetupDialog::HotkeySetupDialog(platform::HotkeyPort& port, platform::DialogPort& dialogs,
-                                     hotkeys::HotkeyIdentifiers& identifiers, hotkeys::HotkeyRouter& router,
-                                     const hotkeys::HotkeyText& text, settings::Options& options,
+HotkeySetupDialog::HotkeySetupDialog(platform::DialogPort& dialogs, const hotkeys::HotkeyText& text,
+                                     settings::Options& options, hotkeys::CustomHotkeys& customKeys,
                                      hotkeys::DefaultHotkeys* defaultKeys)
-    : dialogs_(dialogs),
-      text_(text),
-      options_(options),
-      defaultKeys_(defaultKeys),
-      components_(port, dialogs, identifiers, router, text) {}
+    : dialogs_(dialogs), text_(text), options_(options), customKeys_(customKeys), defaultKeys_(defaultKeys) {}
 
-void HotkeySetupDialog::bindAtCreation() { components_.bindAtCreation(options_); }
-
-bool HotkeySetupDialog::assign(GlobalHotkey& component, KeyCombination keys) {
-    // Released before the new key is stored, so a key that cannot be registered is tried (and
-    // its error box shown) once, not once by the change and again by the activation.
-    if (component.hotkey() != keys) {
-        component.setActive(false);
-        component.setHotkey(keys);
-    }
-    component.setActive(true);
-    return component.active();
+void HotkeySetupDialog::bindAtCreation() {
+    const hotkeys::BoundKeys bound = customKeys_.bindAtCreation(options_, boxOwner());
+    hideKeys_ = bound.hide;
+    unhideKeys_ = bound.unhide;
+    exitStealthKeys_ = bound.exitStealth;
 }
 
 bool HotkeySetupDialog::assignDefaultKey(HotkeyRole role) {
     // The default set holds this key for the whole run; a component could not register it too.
-    components_.componentOf(role).setActive(false);
+    customKeys_.release(role);
     bool held = false;
     if (defaultKeys_) {
         const hotkeys::DefaultHotkeyRegistration registration = defaultKeys_->registerHotkeys();
         held = role == HotkeyRole::Hide ? registration.hide : registration.unhide;
     }
-    if (!held)
-        hotkeys::showRegistrationFailure(dialogs_, text_, hotkeys::defaultKeysOf(role), components_.messageOwner);
+    if (!held) hotkeys::showRegistrationFailure(dialogs_, text_, hotkeys::defaultKeysOf(role), boxOwner());
     return held;
 }
 
 void HotkeySetupDialog::testKey(HotkeyRole role, Advice advice) {
     leaveDefaultMode();
-    const KeyCombination keys = components_.keysOf(role);
+    const KeyCombination keys = keysOf(role);
     const bool live =
-        keys == hotkeys::defaultKeysOf(role) ? assignDefaultKey(role) : assign(components_.componentOf(role), keys);
+        keys == hotkeys::defaultKeysOf(role) ? assignDefaultKey(role) : customKeys_.assign(role, keys, boxOwner());
     if (live) {
         hotkeys::storedTextOf(options_, role) = hotkeys::storedTextFor(text_, role, keys);
         reportSuccess(keys);
@@ -68,7 +56,7 @@ void HotkeySetupDialog::testUnhideKey() { testKey(HotkeyRole::Unhide, Advice::Us
 void HotkeySetupDialog::testExitStealthKey() {
     // The field is not applied: the exit-stealth key stays what it is. An active component stays
     // as it is; an inactive one tries its registration again.
-    GlobalHotkey& exitStealth = components_.exitStealth;
+    GlobalHotkey& exitStealth = customKeys_.exitStealth();
     exitStealth.setActive(true);
     if (exitStealth.active()) {
         reportSuccess(exitStealth.hotkey());
@@ -90,7 +78,7 @@ void HotkeySetupDialog::leaveDefaultMode() {
 
 void HotkeySetupDialog::useDefaultKeyFor(HotkeyRole role) {
     // The default set was never released, so the key acts again at once; it needs no test.
-    components_.componentOf(role).setActive(false);
+    customKeys_.release(role);
     hotkeys::storedTextOf(options_, role) = std::string(hotkeys::defaultDisplayTextOf(role));
     testedFlagOf(role) = true;
     if (hotkeys::usesDefaultKey(options_, HotkeyRole::Hide) && hotkeys::usesDefaultKey(options_, HotkeyRole::Unhide))
@@ -100,7 +88,7 @@ void HotkeySetupDialog::useDefaultKeyFor(HotkeyRole role) {
 void HotkeySetupDialog::restoreDefaultKeys() {
     for (HotkeyRole role : {HotkeyRole::Hide, HotkeyRole::Unhide}) {
         useDefaultKeyFor(role);
-        components_.keysOf(role) = hotkeys::defaultKeysOf(role);
+        keysOf(role) = hotkeys::defaultKeysOf(role);
     }
     close();
 }
@@ -116,11 +104,7 @@ void HotkeySetupDialog::suspendHotkeys() {
     if (suspended_ || !isShowing() || isClosed()) return;
     suspended_ = true;
     if (defaultKeys_) defaultKeys_->releaseRegistrations();
-    for (GlobalHotkey* component : {&components_.customHide, &components_.customUnhide, &components_.exitStealth}) {
-        if (!component->active()) continue;
-        component->setActive(false);
-        suspendedComponents_.push_back(component);
-    }
+    customKeys_.suspend();
 }
 
 void HotkeySetupDialog::resumeHotkeys() {
@@ -128,8 +112,7 @@ void HotkeySetupDialog::resumeHotkeys() {
     suspended_ = false;
     // The atoms were kept: the default set registers under the same identifiers again.
     if (defaultKeys_) (void)defaultKeys_->registerHotkeys();
-    for (GlobalHotkey* component : suspendedComponents_) component->setActive(true);
-    suspendedComponents_.clear();
+    customKeys_.resume(boxOwner());
 }
 
 void HotkeySetupDialog::reportSuccess(KeyCombination keys) {
@@ -150,14 +133,13 @@ void HotkeySetupDialog::message(std::string text, MessageBoxIcon icon) {
     box.caption = "Umbrix";
     box.icon = icon;
     // Owned by the dialog while it is up, so the user answers the box before the dialog again.
-    box.owner = isShowing() ? this : nullptr;
+    box.owner = boxOwner();
     dialogs_.messageBox(box);
 }
 
 void HotkeySetupDialog::onShow() {
     testedHide_ = false;
     testedUnhide_ = false;
-    components_.messageOwner = this;
 }
 
 bool HotkeySetupDialog::onCloseQuery(ModalResult result) {
@@ -177,9 +159,6 @@ bool HotkeySetupDialog::onCloseQuery(ModalResult result) {
     return false;
 }
 
-void HotkeySetupDialog::onClosed(ModalResult) {
-    resumeHotkeys();
-    components_.messageOwner = nullptr;
-}
+void HotkeySetupDialog::onClosed(ModalResult) { resumeHotkeys(); }
 
 }  // namespace umbrix::ui

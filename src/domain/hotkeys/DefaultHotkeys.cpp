@@ -11,19 +11,19 @@ DefaultHotkeys::DefaultHotkeys(platform::HotkeyPort& port, HotkeyRouter& router,
 DefaultHotkeys::~DefaultHotkeys() { deleteAtoms(); }
 
 bool DefaultHotkeys::registerOne(std::size_t slot, const char* atomName, std::uint32_t virtualKey, Intent intent) {
-    if (n_Atom[slot] == 0) n_Atom[slot] = port_.globalAddAtom(atomName);
+    if (atoms_[slot] == 0) atoms_[slot] = port_.globalAddAtom(atomName);
     // Without an atom there is no identifier to register under: registering under 0 would take
     // the identifier the first hotkey component uses.
-    if (n_Atom[slot] == 0) return false;
-    if (!port_.registerHotkey(window_, n_Atom[slot], platform::hotkey_modifiers::kControl, virtualKey)) return false;
-    router_.bind({window_, n_Atom[slot], intent, KeySet::Default});
+    if (atoms_[slot] == 0) return false;
+    if (!port_.registerHotkey(window_, atoms_[slot], platform::hotkey_modifiers::kControl, virtualKey)) return false;
+    router_.bind({window_, atoms_[slot], intent, KeySet::Default});
     return true;
 }
 
 void DefaultHotkeys::releaseOne(std::size_t slot) {
     // A failed release leaves nothing to undo: the window goes away with the program.
-    (void)port_.unregisterHotkey(window_, n_Atom[slot]);
-    router_.unbind(window_, n_Atom[slot]);
+    (void)port_.unregisterHotkey(window_, atoms_[slot]);
+    router_.unbind(window_, atoms_[slot]);
 }
 
 DefaultHotkeyRegistration DefaultHotkeys::registerHotkeys() {
@@ -41,7 +41,7 @@ void DefaultHotkeys::releaseRegistrations() {
 
 void DefaultHotkeys::deleteAtoms() {
     releaseRegistrations();  // a registration must not outlive the atom that identifies it
-    for (auto& atom : n_Atom) {
+    for (auto& atom : atoms_) {
         if (atom != 0) (void)port_.globalDeleteAtom(atom);
         atom = 0;
     }

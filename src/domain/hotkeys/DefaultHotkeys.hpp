@@ -38,13 +38,9 @@ public:
     void unregisterHotkeys();
 
     // The identifiers of a WM_HOTKEY of the default set; 0 stands for no atom and matches nothing.
-    std::uint16_t hideAtom() const { return n_Atom[0]; }
-    std::uint16_t unhideAtom() const { return n_Atom[1]; }
-    bool isHideAtom(std::int32_t identifier) const { return n_Atom[0] != 0 && identifier == n_Atom[0]; }
-    bool isUnhideAtom(std::int32_t identifier) const { return n_Atom[1] != 0 && identifier == n_Atom[1]; }
+    std::uint16_t hideAtom() const { return atoms_[0]; }
+    std::uint16_t unhideAtom() const { return atoms_[1]; }
     const DefaultHotkeyRegistration& registration() const { return registered_; }
-
-    std::array<std::uint16_t, 2> n_Atom{};  // hide atom, unhide atom
 
 private:
     bool registerOne(std::size_t slot, const char* atomName, std::uint32_t virtualKey, Intent intent);
@@ -54,6 +50,7 @@ private:
     HotkeyRouter& router_;
     platform::HotkeyWindow window_;
     DefaultHotkeyRegistration registered_;
+    std::array<std::uint16_t, 2> atoms_{};  // hide atom, unhide atom
 };
 
 }  // namespace umbrix::hotkeys

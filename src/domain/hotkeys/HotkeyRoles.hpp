@@ -17,8 +17,8 @@ namespace umbrix::hotkeys {
 
 enum class HotkeyRole { Hide, Unhide };
 
-// Which set a registered key belongs to: the default set, or a component of the hotkey setup
-// dialog (the custom keys and the exit-stealth key).
+// Which set a registered key belongs to: the default set, or the program's custom keys
+// (CustomHotkeys: the custom hide and unhide keys and the exit-stealth key).
 enum class KeySet { Default, Custom };
 
 KeyCombination defaultKeysOf(HotkeyRole role);

@@ -24,11 +24,12 @@ TEST_F(DefaultHotkeysTest, CtrlSpaceAndCtrlBackspaceHideAndUnhideUnderTheAtomsOf
     press(kCtrlSpace);
     press(kCtrlBackspace);
     EXPECT_EQ(activation.calls, (std::vector<std::string>{"hide", "unhide"}));
+    // Each atom stands in the router's table for its own intent.
     ASSERT_NE(router.bindingOf(applicationWindow.get(), keys.hideAtom()), nullptr);
     EXPECT_EQ(router.bindingOf(applicationWindow.get(), keys.hideAtom())->keys, KeySet::Default);
-    EXPECT_TRUE(keys.isHideAtom(keys.hideAtom()));
-    EXPECT_FALSE(keys.isHideAtom(keys.unhideAtom()));
-    EXPECT_TRUE(keys.isUnhideAtom(keys.unhideAtom()));
+    EXPECT_EQ(router.bindingOf(applicationWindow.get(), keys.hideAtom())->intent, Intent::Hide);
+    ASSERT_NE(router.bindingOf(applicationWindow.get(), keys.unhideAtom()), nullptr);
+    EXPECT_EQ(router.bindingOf(applicationWindow.get(), keys.unhideAtom())->intent, Intent::Unhide);
 }
 
 TEST_F(DefaultHotkeysTest, ACombinationAnotherProgramHoldsStaysUnregisteredAndTheResultSaysSo) {
@@ -54,13 +55,16 @@ TEST_F(DefaultHotkeysTest, AThemeChangeReleasesEverythingAndCtrlSpaceStillHidesA
     EXPECT_FALSE(programHolds(kCtrlBackspace));
     EXPECT_EQ(machine.hotkeys.findAtom("321"), std::nullopt);
     EXPECT_EQ(machine.hotkeys.findAtom("432"), std::nullopt);
-    EXPECT_FALSE(keys.isHideAtom(0));
+    EXPECT_EQ(keys.hideAtom(), 0);
+    EXPECT_EQ(keys.unhideAtom(), 0);
 
     keys.registerHotkeys();
     press(kCtrlSpace);
     EXPECT_EQ(activation.calls, std::vector<std::string>{"hide"});
-    // The released identifiers left the router's table with their registrations.
-    EXPECT_TRUE(keys.isHideAtom(keys.hideAtom()));
+    // The released identifiers left the router's table with their registrations; the new atom is in it.
+    EXPECT_NE(keys.hideAtom(), 0);
+    ASSERT_NE(router.bindingOf(applicationWindow.get(), keys.hideAtom()), nullptr);
+    EXPECT_EQ(router.bindingOf(applicationWindow.get(), keys.hideAtom())->intent, Intent::Hide);
 }
 
 TEST_F(DefaultHotkeysTest, TheControllerReleasesTheHotkeysOnCloseAndTheAtomsOnDestruction) {
@@ -84,8 +88,9 @@ TEST_F(DefaultHotkeysTest, WithoutAnAtomNothingIsRegisteredUnderIdentifierZero) 
     EXPECT_FALSE(result.unhide);
     EXPECT_TRUE(machine.hotkeys.registrations().empty());
     // Identifier 0 belongs to the first hotkey component: it is never taken for an atom.
-    EXPECT_FALSE(keys.isHideAtom(0));
-    EXPECT_FALSE(keys.isUnhideAtom(0));
+    EXPECT_EQ(keys.hideAtom(), 0);
+    EXPECT_EQ(keys.unhideAtom(), 0);
+    EXPECT_EQ(router.bindingOf(applicationWindow.get(), 0), nullptr);
 }
 
 }  // namespace

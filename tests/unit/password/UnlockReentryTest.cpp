@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PasswordFixture.hpp"
-#include "hotkeys/HotkeyComponents.hpp"
+#include "hotkeys/CustomHotkeys.hpp"
 
 namespace umbrix::password {
 namespace {
@@ -27,7 +27,7 @@ protected:
                                  [](std::exception_ptr error) { std::rethrow_exception(error); }};
     hotkeys::HotkeyIdentifiers identifiers;
     hotkeys::HotkeyText text{machine.hotkeys, machine.text};
-    hotkeys::HotkeyComponents components{machine.hotkeys, machine.dialogs, identifiers, router, text};
+    hotkeys::CustomHotkeys customKeys{machine.hotkeys, machine.dialogs, identifiers, router, text};
     std::vector<UnlockAnswer> answers;
 
     // Custom mode with Ctrl+H and Ctrl+U.
@@ -35,7 +35,7 @@ protected:
         options.useDefaultHotkeys = false;
         options.hideHotkeyText = "Ctrl+H";
         options.unhideHotkeyText = "Ctrl+U";
-        components.bindAtCreation(options);
+        customKeys.bindAtCreation(options, nullptr);
     }
 };
 

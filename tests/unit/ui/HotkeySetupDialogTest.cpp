@@ -385,7 +385,7 @@ TEST_F(HotkeySetupDialogTest, DefaultRestoresTheDefaultKeysAndClosesWithoutTheCh
     EXPECT_EQ(options().unhideHotkeyText, "CTRL+BACKSPACE");
     EXPECT_FALSE(programHolds(kCtrlH));
     EXPECT_FALSE(programHolds(kCtrlU));
-    EXPECT_TRUE(program().hotkeyComponents()->exitStealth.active()) << "the exit-stealth key is not touched";
+    EXPECT_TRUE(program().customHotkeys()->exitStealth().active()) << "the exit-stealth key is not touched";
     EXPECT_EQ(dialog().hideKeys(), kCtrlSpace) << "the fields show the default keys";
     EXPECT_EQ(dialog().unhideKeys(), kCtrlBackspace);
 
