@@ -8,10 +8,10 @@ namespace umbrix::config {
 // The update server: it answers one ICMP echo and serves the version file, the news file and
 // the installers. The name sits in the reserved ".example" domain until the project runs its
 // own server, so that no build can ever fetch and start an installer from a stranger's host.
-// The two addresses below must name the same host.
+// The two addresses below must name the same host, over https (update/UpdateAddress.hpp).
 inline constexpr std::string_view UpdateServerHost = "updates.umbrix.example";
-inline constexpr std::string_view VersionFileURL = "http://updates.umbrix.example/downloads/updates/QZ/versionchk.cfg";
-inline constexpr std::string_view NewsFileURL = "http://updates.umbrix.example/downloads/updates/QZ/news.cfg";
+inline constexpr std::string_view VersionFileURL = "https://updates.umbrix.example/downloads/updates/QZ/versionchk.cfg";
+inline constexpr std::string_view NewsFileURL = "https://updates.umbrix.example/downloads/updates/QZ/news.cfg";
 
 // How long the reachability test waits for the echo, in milliseconds.
 inline constexpr std::uint32_t PingTimeout = 1000;

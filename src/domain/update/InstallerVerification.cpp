@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "update/UpdateAddress.hpp"
+
 namespace umbrix::update {
 
 std::string releaseSignatureMessage(const Version& release, const InstallerDigest& sha256) {
@@ -11,9 +13,15 @@ std::string releaseSignatureMessage(const Version& release, const InstallerDiges
            "\n";
 }
 
+std::optional<InstallerRefusal> refusalOfDownload(const Version& latest, const Version& running) {
+    if (!latest.isNewerThan(running)) return InstallerRefusal::NotNewer;
+    if (!isTrustedUpdateAddress(latest.installerUrl2)) return InstallerRefusal::InsecureAddress;
+    return std::nullopt;
+}
+
 std::optional<InstallerRefusal> refusalOfInstaller(const Version& latest, const Version& running,
                                                    const DownloadedInstaller& file, ReleaseKey* releaseKey) {
-    if (!latest.isNewerThan(running)) return InstallerRefusal::NotNewer;
+    if (auto refusal = refusalOfDownload(latest, running)) return refusal;
     if (latest.installerSize < 0 || file.size != static_cast<std::uint64_t>(latest.installerSize))
         return InstallerRefusal::SizeDiffers;
     if (latest.integrity.sha256 && *latest.integrity.sha256 != file.sha256) return InstallerRefusal::HashDiffers;
@@ -27,6 +35,7 @@ std::optional<InstallerRefusal> refusalOfInstaller(const Version& latest, const 
 std::string refusalReason(InstallerRefusal refusal) {
     switch (refusal) {
         case InstallerRefusal::NotNewer: return "The downloaded release is not newer than this one.";
+        case InstallerRefusal::InsecureAddress: return "The release is not offered over a secure connection.";
         case InstallerRefusal::SizeDiffers: return "The download does not have the announced size.";
         case InstallerRefusal::HashDiffers: return "The download does not match the release's checksum.";
         case InstallerRefusal::SignatureMissing: return "The release is not signed.";

@@ -28,6 +28,7 @@ struct DownloadedInstaller {
 
 enum class InstallerRefusal {
     NotNewer,  // the announced release is not newer than the running one
+    InsecureAddress,  // the download address is no trusted update address
     SizeDiffers,  // the file is not the announced size
     HashDiffers,  // the file's SHA-256 is not the one the version file gives
     SignatureMissing,  // the build requires a signature and the version file gives none
@@ -38,7 +39,12 @@ enum class InstallerRefusal {
 // signature of one release cannot vouch for another file or pass an older build off as newer.
 std::string releaseSignatureMessage(const Version& release, const InstallerDigest& sha256);
 
-// nullopt when the installer may be started. `releaseKey` is null in a build that carries no
+// nullopt when the announced installer may be downloaded: a newer release, from a trusted
+// address (isTrustedUpdateAddress).
+std::optional<InstallerRefusal> refusalOfDownload(const Version& latest, const Version& running);
+
+// nullopt when the installer may be started: it may have been downloaded, and the file is the
+// one the release published. `releaseKey` is null in a build that carries no
 // release key; then a signature is not required (and one that is given is not checked).
 std::optional<InstallerRefusal> refusalOfInstaller(const Version& latest, const Version& running,
                                                    const DownloadedInstaller& file, ReleaseKey* releaseKey);

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "update/UpdateAddress.hpp"
 #include "update/VersionFile.hpp"
 
 namespace umbrix::update {
 
 std::optional<Version> downloadLatestVersion(const Version& current, std::string_view url, std::string_view localPath,
                                              platform::NetworkPort& network, platform::FilePort& files) {
+    if (!isTrustedUpdateAddress(url)) return std::nullopt;
     // Whether a cached copy existed makes no difference: either way the server is asked next.
     network.removeFromUrlCache(url);
     if (!network.downloadToFile(url, localPath)) return std::nullopt;

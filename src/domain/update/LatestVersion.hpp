@@ -12,7 +12,8 @@ namespace umbrix::update {
 
 // Drops `url` from the URL cache, downloads it to `localPath`, reads it and deletes the local
 // copy: the latest version, with the installer addresses filled for `current`'s platform.
-// nullopt when the download failed (the local file as it was).
+// nullopt when the download failed (the local file as it was), and without asking anything of
+// the network when `url` is no trusted update address (isTrustedUpdateAddress).
 //
 // A file that downloads but cannot be read as a version file throws VersionFileError: the
 // caller's record keeps all its previous values (a half-filled record could announce a new

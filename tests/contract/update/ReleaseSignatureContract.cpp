@@ -25,6 +25,7 @@ protected:
                 .release = static_cast<std::int32_t>(numbers[2]),
                 .build = numbers[3],
                 .installerSize = static_cast<std::int32_t>(test_release::kInstaller.size()),
+                .installerUrl2 = "http://127.0.0.1/setup_x86.exe",
                 .integrity = {.sha256 = crypto::Sha256::of(test_release::kInstaller), .signature = signature}};
     }
     std::optional<InstallerRefusal> refusal(const update::Version& latest, std::string_view installer) {

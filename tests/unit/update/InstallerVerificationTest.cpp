@@ -29,6 +29,7 @@ TEST(InstallerVerification, StartsOnlyANewerReleaseOfTheAnnouncedSizeChecksumAnd
     Version running{7, 1, 2, 105};
     Version latest{7, 1, 3, 106};
     latest.installerSize = static_cast<std::int32_t>(installer.size());
+    latest.installerUrl2 = "https://updates.umbrix.example/x86/setup_x86.exe";
     ReleaseSignature signed_{};
     signed_[0] = 1;
     ReleaseSignature otherKeys{};
@@ -58,6 +59,11 @@ TEST(InstallerVerification, StartsOnlyANewerReleaseOfTheAnnouncedSizeChecksumAnd
         {"signed and checked", signedRelease, installer, true, std::nullopt},
         {"the same build", with([](Version& v) { v.build = 105; }), installer, false, InstallerRefusal::NotNewer},
         {"an older build", with([](Version& v) { v.build = 98; }), installer, true, InstallerRefusal::NotNewer},
+        {"offered over plain http",
+         with([](Version& v) { v.installerUrl2 = "http://mirror.umbrix.example/setup.exe"; }), installer, false,
+         InstallerRefusal::InsecureAddress},
+        {"plain http from this machine", with([](Version& v) { v.installerUrl2 = "http://127.0.0.1:8080/setup.exe"; }),
+         installer, false, std::nullopt},
         {"larger than announced", hashed, installer + "x", false, InstallerRefusal::SizeDiffers},
         {"shorter than announced", latest, installer.substr(1), false, InstallerRefusal::SizeDiffers},
         {"one byte changed, same size", hashed, tampered.substr(1), false, InstallerRefusal::HashDiffers},
@@ -71,6 +77,10 @@ TEST(InstallerVerification, StartsOnlyANewerReleaseOfTheAnnouncedSizeChecksumAnd
         SCOPED_TRACE(c.name);
         const DownloadedInstaller file{c.file.size(), digestOf(c.file)};
         EXPECT_EQ(refusalOfInstaller(c.latest, running, file, c.keyBuiltIn ? &key : nullptr), c.expected);
+        // What refuses the release or its address refuses the download before anything arrives.
+        if (c.expected == InstallerRefusal::NotNewer || c.expected == InstallerRefusal::InsecureAddress) {
+            EXPECT_EQ(refusalOfDownload(c.latest, running), c.expected);
+        }
     }
 }
 

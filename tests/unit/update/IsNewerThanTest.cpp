@@ -44,7 +44,7 @@ TEST(IsNewerThan, APublishedFileAgainstTheRunningBuild98) {
         bool newer;
     } cases[] = {{"7.1.1.98", false}, {"7.1.1.99", true}, {"7.1.1.97", false}, {"7.1.1.3000000000", true}};
     const Version current = version(7, 1, 1, 98);
-    const std::string url = "http://updates.umbrix.example/downloads/updates/QZ/versionchk.cfg";
+    const std::string url = "https://updates.umbrix.example/downloads/updates/QZ/versionchk.cfg";
     const std::string path = "C:\\ProgramData\\QZ\\bin\\temp\\versionchk.cfg";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.firstLine);

@@ -10,7 +10,7 @@
 namespace umbrix::update {
 namespace {
 
-const std::string kUrl = "http://updates.umbrix.example/downloads/updates/QZ/versionchk.cfg";
+const std::string kUrl = "https://updates.umbrix.example/downloads/updates/QZ/versionchk.cfg";
 const std::string kFolder = "C:\\ProgramData\\QZ\\bin\\temp";
 const std::string kPath = kFolder + "\\versionchk.cfg";
 
@@ -43,6 +43,14 @@ protected:
 
     sim::SimMachine machine;
 };
+
+TEST_F(DownloadLatestVersion, APlainHttpAddressOfAnotherMachineIsNeverAsked) {
+    const std::string plain = "http://updates.umbrix.example/downloads/updates/QZ/versionchk.cfg";
+    machine.network.publish(plain, versionFile("7.2.0.105"));
+    EXPECT_EQ(downloadLatestVersion(kCurrent, plain, kPath, machine.network, machine.files), std::nullopt);
+    EXPECT_EQ(machine.network.serverRequests(plain), 0);
+    EXPECT_FALSE(machine.files.readFile(kPath));
+}
 
 TEST_F(DownloadLatestVersion, ReadsTheVersionWithItsInstallerSizeAndDeletesTheLocalCopy) {
     machine.network.publish(kUrl, versionFile("7.2.0.105"));
