@@ -1,19 +1,13 @@
 #include "update/UpdateAddress.hpp"
 
-#include <algorithm>
 #include <cctype>
 #include <string>
+
+#include "text/AsciiCase.hpp"
 
 namespace umbrix::update {
 
 namespace {
-
-std::string lowered(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 // The host of what follows "scheme://": up to the port, path, query or fragment; a bracketed
 // IPv6 literal whole. Empty when the authority names none, or carries user information (which
@@ -51,7 +45,7 @@ bool isLoopbackHost(const std::string& host) {
 }  // namespace
 
 bool isTrustedUpdateAddress(std::string_view url) {
-    const std::string lower = lowered(url);
+    const std::string lower = text::asciiLowercase(url);
     if (lower.starts_with("https://")) return !hostOf(std::string_view(lower).substr(8)).empty();
     if (lower.starts_with("http://")) return isLoopbackHost(std::string(hostOf(std::string_view(lower).substr(7))));
     return false;

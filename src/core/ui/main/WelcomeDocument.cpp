@@ -5,16 +5,13 @@
 #include <cctype>
 #include <utility>
 
+#include "text/AsciiCase.hpp"
+
 namespace umbrix::ui {
 
 namespace {
 
-std::string lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
+std::string lower(std::string_view text) { return text::asciiLowercase(text); }
 
 // The few entities a hand-written page uses; any other stays as written.
 std::string decodeEntities(std::string_view text) {
@@ -49,14 +46,8 @@ std::string decodeEntities(std::string_view text) {
 // Where "</name" starts at or after `from`, the name in any letter case; npos when nowhere.
 // The search never goes back, so reading a document stays linear in its length.
 std::size_t findClosingTag(std::string_view html, std::size_t from, std::string_view name) {
-    const auto sameLetters = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    };
     for (std::size_t at = html.find("</", from); at != std::string_view::npos; at = html.find("</", at + 2)) {
-        const std::string_view candidate = html.substr(at + 2, name.size());
-        if (candidate.size() == name.size() &&
-            std::equal(candidate.begin(), candidate.end(), name.begin(), sameLetters))
-            return at;
+        if (text::equalsIgnoringAsciiCase(html.substr(at + 2, name.size()), name)) return at;
     }
     return std::string_view::npos;
 }
@@ -84,11 +75,7 @@ bool endsBlock(const std::string& tag) {
     return std::find(kBlocks.begin(), kBlocks.end(), tag) != kBlocks.end();
 }
 
-bool sameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
+bool sameLetters(std::string_view a, std::string_view b) { return text::equalsIgnoringAsciiCase(a, b); }
 
 bool startsWithLetters(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && sameLetters(text.substr(0, prefix.size()), prefix);
