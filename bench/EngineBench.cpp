@@ -114,8 +114,7 @@ int run(int runs) {
         identical = identical && static_cast<int>(a.engine.state().visibleWindows.size()) == listed;
 
         oursHide.push_back(measure(
-            c, [&] { c.engine.inventory().refreshInventory(); },
-            [&] { c.engine.actions().hideAllWindows(engine::kHide); }));
+            c, [&] { c.engine.inventory().refreshInventory(); }, [&] { c.engine.actions().hideAllWindows(); }));
         NaiveWalk naiveHider(d.machine.platform(), d.engine.state(), d.links.ownWindowTitle());
         naiveHide.push_back(measure(
             d, [&] { naiveHider.refresh(); }, [&] { naiveHider.hideAll(); }));

@@ -105,10 +105,10 @@ void ActivationSequence::hideSequence(ActivationSource source, Action action) {
     actions.closeOwnWindowsForHide();
     // The actions answer whether they ran to their end; what they did stays either way.
     switch (action) {
-        case Action::HideAll: actions.hideAllWindows(engine::kHide); break;
-        case Action::HideActive: actions.hideActiveApplication(source, engine::kHide); break;
-        case Action::CloseAll: actions.closeAllWindows(engine::kHide); break;
-        case Action::CloseActive: actions.closeActiveWindow(source, engine::kHide); break;
+        case Action::HideAll: actions.hideAllWindows(); break;
+        case Action::HideActive: actions.hideActiveApplication(source); break;
+        case Action::CloseAll: actions.closeAllWindows(); break;
+        case Action::CloseActive: actions.closeActiveWindow(source); break;
         case Action::DoNothing:
         case Action::NoneSelected: break;
     }

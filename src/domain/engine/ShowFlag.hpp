@@ -1,8 +1,7 @@
 #pragma once
-// The `dlAction` show flag of the window actions: 0 hides, anything else shows.
+// Whether a window action takes a window off the screen or puts it back.
 namespace umbrix::engine {
 
-inline constexpr int kHide = 0;
-inline constexpr int kShow = 1;
+enum class ShowFlag { Hide, Show };
 
 }  // namespace umbrix::engine

@@ -45,10 +45,10 @@ WindowId WindowActions::activeTarget(ActivationSource source) {
 
 // The record comes first: if the hide then fails half-way, the list still leads back to the
 // window; a record of a window that was not hidden after all only costs a harmless show later.
-void WindowActions::hideAndRecord(int dlAction, HiddenWindowEntry entry) {
+void WindowActions::hideAndRecord(HiddenWindowEntry entry) {
     const WindowId window = entry.window;
     state_.hiddenWindows.append(std::move(entry));
-    showHideWindow(dlAction, window);
+    showHideWindow(ShowFlag::Hide, window);
 }
 
 void WindowActions::prepareHide(std::vector<HiddenWindowEntry>& toHide, WindowId active) {
@@ -56,7 +56,7 @@ void WindowActions::prepareHide(std::vector<HiddenWindowEntry>& toHide, WindowId
     links_.hideJournal.aboutToHide(state_.hiddenWindows, toHide);
 }
 
-bool WindowActions::hideAllWindows(int dlAction) {
+bool WindowActions::hideAllWindows() {
     return runBestEffort(links_.failures, "hide all windows", [&] {
         links_.programWindows.closeBeforeAction();
         inventory_.refreshInventory();
@@ -75,8 +75,7 @@ bool WindowActions::hideAllWindows(int dlAction) {
         WindowId active = ports_.windows.foregroundWindow();
         if (active && links_.programWindows.isOwnWindow(active)) active = links_.foregroundHistory.lastActiveHandle();
         prepareHide(toHide, active);
-        if (dlAction == kHide) return hideAndRecordTogether(std::move(toHide));
-        for (HiddenWindowEntry& entry : toHide) hideAndRecord(dlAction, std::move(entry));
+        hideAndRecordTogether(std::move(toHide));
     });
 }
 
@@ -98,10 +97,10 @@ void WindowActions::hideAndRecordTogether(std::vector<HiddenWindowEntry> toHide)
         ports_.windows.showWindows(windows, ShowCommand::Hide);
     });
     if (hidden) return;
-    for (const WindowId window : handles) showHideWindow(kHide, window);
+    for (const WindowId window : handles) showHideWindow(ShowFlag::Hide, window);
 }
 
-bool WindowActions::hideActiveApplication(ActivationSource source, int dlAction) {
+bool WindowActions::hideActiveApplication(ActivationSource source) {
     return runBestEffort(links_.failures, "hide the active application", [&] {
         links_.programWindows.closeBeforeAction();
         const WindowId target = activeTarget(source);
@@ -122,18 +121,18 @@ bool WindowActions::hideActiveApplication(ActivationSource source, int dlAction)
         for (const WindowId sibling : siblings) toHide.push_back(HiddenWindowEntry{.window = sibling, .time = time});
         prepareHide(toHide, target);
 
-        hideAndRecord(dlAction, std::move(toHide.front()));
+        hideAndRecord(std::move(toHide.front()));
         for (std::size_t i = 1; i < toHide.size(); ++i) {
             const WindowId window = toHide[i].window;
             if (!ports_.windows.isWindowVisible(window)) continue;
             toHide[i].title = ports_.windows.windowText(window);
             if (toHide[i].title.empty() || isNeverHidden(toHide[i].title)) continue;
-            hideAndRecord(dlAction, std::move(toHide[i]));
+            hideAndRecord(std::move(toHide[i]));
         }
     });
 }
 
-bool WindowActions::closeAllWindows(int /*dlAction*/) {
+bool WindowActions::closeAllWindows() {
     return runBestEffort(links_.failures, "close all windows", [&] {
         links_.programWindows.closeBeforeAction();
         inventory_.refreshInventory();
@@ -148,7 +147,7 @@ bool WindowActions::closeAllWindows(int /*dlAction*/) {
     });
 }
 
-bool WindowActions::closeActiveWindow(ActivationSource source, int /*dlAction*/) {
+bool WindowActions::closeActiveWindow(ActivationSource source) {
     return runBestEffort(links_.failures, "close the active window", [&] {
         links_.programWindows.closeBeforeAction();
         const WindowId target = activeTarget(source);
@@ -171,12 +170,12 @@ bool WindowActions::closeActiveWindow(ActivationSource source, int /*dlAction*/)
     });
 }
 
-bool WindowActions::showHideWindow(int showFlag, WindowId handle) {
+bool WindowActions::showHideWindow(ShowFlag flag, WindowId handle) {
     return runBestEffort(
-        links_.failures, showFlag == kHide ? "hide a window" : "show a window",
+        links_.failures, flag == ShowFlag::Hide ? "hide a window" : "show a window",
         [&] {
             if (state_.options.alwaysHidePanicButton) links_.programWindows.hideOwnWindowsFromDesktop();
-            if (showFlag == kHide) {
+            if (flag == ShowFlag::Hide) {
                 if (links_.programWindows.isOwnWindow(handle)) return false;
                 return ports_.windows.showWindow(handle, ShowCommand::Hide);
             }
@@ -203,7 +202,7 @@ void WindowActions::showWindowsTogether(const std::vector<WindowId>& handles) {
         if (state_.options.disableCtrlAltDel) links_.lockdown.liftCtrlAltDelRestrictions();
     });
     if (shown) return;
-    for (const WindowId handle : handles) showHideWindow(kShow, handle);
+    for (const WindowId handle : handles) showHideWindow(ShowFlag::Show, handle);
 }
 
 bool WindowActions::isSameProcess(WindowId handle, platform::ProcessId pid) {
@@ -221,7 +220,7 @@ void WindowActions::hideListedWindow(WindowId window) {
     std::vector<HiddenWindowEntry> toHide{
         HiddenWindowEntry{.window = entry.window, .title = entry.title, .time = timeNow(ports_.clock)}};
     noteStackingOrder(ports_.windows, state_.hiddenWindows, toHide, ports_.windows.foregroundWindow());
-    hideAndRecord(kHide, std::move(toHide.front()));
+    hideAndRecord(std::move(toHide.front()));
     // Looked up again: the list is the same unless a collaborator refreshed it meanwhile.
     const auto& entries = state_.visibleWindows.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {

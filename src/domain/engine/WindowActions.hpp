@@ -30,15 +30,15 @@ public:
 
     // Each action answers false when an unexpected failure stopped it; what it had already done
     // and recorded stays.
-    bool hideAllWindows(int dlAction);
-    bool hideActiveApplication(ActivationSource source, int dlAction);
-    bool closeAllWindows(int dlAction);
-    bool closeActiveWindow(ActivationSource source, int dlAction);
+    bool hideAllWindows();
+    bool hideActiveApplication(ActivationSource source);
+    bool closeAllWindows();
+    bool closeActiveWindow(ActivationSource source);
 
-    // Hides (show flag 0) or shows the window. Hiding answers whether the window was visible
+    // Hides or shows the window. Hiding answers whether the window was visible
     // before, and refuses the program's own window on the desktop. Showing also switches
     // the mute off and lifts the Ctrl+Alt+Del restrictions when those options are set.
-    bool showHideWindow(int showFlag, platform::WindowId handle);
+    bool showHideWindow(ShowFlag flag, platform::WindowId handle);
     // Shows the windows as showHideWindow does one, all in one batch
     // (each program shows its own as fast as it can), with the extras once after them. Should
     // the batch fail, each window is shown on its own with its own recovery.
@@ -61,7 +61,7 @@ private:
     // Notes where the windows stand and which one is active, and tells the journal, before
     // the first of them goes.
     void prepareHide(std::vector<HiddenWindowEntry>& toHide, platform::WindowId active);
-    void hideAndRecord(int dlAction, HiddenWindowEntry entry);
+    void hideAndRecord(HiddenWindowEntry entry);
     void hideAndRecordTogether(std::vector<HiddenWindowEntry> toHide);
 
     platform::Platform ports_;

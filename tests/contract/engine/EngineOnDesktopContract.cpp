@@ -80,7 +80,7 @@ TEST_F(EngineOnDesktop, HideAllThenRestoreBringsEveryWindowBack) {
     const WindowId bottom = probe->windows()[0];
     const WindowId top = probe->windows()[1];
 
-    ASSERT_TRUE(engine.actions().hideAllWindows(engine::kHide));
+    ASSERT_TRUE(engine.actions().hideAllWindows());
 
     EXPECT_FALSE(ports.windows.isWindowVisible(top));
     EXPECT_FALSE(ports.windows.isWindowVisible(bottom));
@@ -106,7 +106,7 @@ TEST_F(EngineOnDesktop, HideActiveTakesTheForegroundApplicationsWindows) {
     ASSERT_TRUE(ports.windows.setForegroundWindow(probe->windows()[1]));
     ASSERT_TRUE(probe->waitUntil([&] { return ports.windows.foregroundWindow() == probe->windows()[1]; }));
 
-    ASSERT_TRUE(engine.actions().hideActiveApplication(ActivationSource::Hotkey, engine::kHide));
+    ASSERT_TRUE(engine.actions().hideActiveApplication(ActivationSource::Hotkey));
 
     EXPECT_FALSE(ports.windows.isWindowVisible(probe->windows()[0]));
     EXPECT_FALSE(ports.windows.isWindowVisible(probe->windows()[1]));
@@ -118,7 +118,7 @@ TEST_F(EngineOnDesktop, HideActiveTakesTheForegroundApplicationsWindows) {
 TEST_F(EngineOnDesktop, CloseAllAsksEveryProbeWindowToClose) {
     auto probe = startProbe(*env, {{"Umbrix engine close 1"}, {"Umbrix engine close 2"}});
     confineTo(*probe);
-    ASSERT_TRUE(engine.actions().closeAllWindows(0));
+    ASSERT_TRUE(engine.actions().closeAllWindows());
     EXPECT_TRUE(probe->waitUntil([&] { return probe->hasEnded(); }));
     EXPECT_TRUE(state.hiddenWindows.empty());
 }

@@ -292,7 +292,7 @@ protected:
         for (const char* title : {"Report.docx - Word", "Inbox - Mail"})
             windows.push_back(machine.windows.open({title, platform::ProcessId{77}}));
         program().engine().inventory().refreshInventory();
-        program().engine().actions().hideAllWindows(0);
+        program().engine().actions().hideAllWindows();
         ASSERT_TRUE(program().hasHiddenWindows());
         for (auto window : windows) ASSERT_FALSE(machine.windows.isWindowVisible(window));
     }

@@ -28,7 +28,7 @@ TEST_F(CloseActions, CloseAllAsksEveryListedWindowToCloseFromTheBottomUp) {
     links.mainWindowVisible = true;
     recordCloseOrder();
 
-    EXPECT_TRUE(actions.closeAllWindows(0));
+    EXPECT_TRUE(actions.closeAllWindows());
 
     EXPECT_EQ(closeOrder, (std::vector<WindowId>{bottom, middle, top}));
     EXPECT_EQ(closeRequests(hidden), 0);
@@ -45,7 +45,7 @@ TEST_F(CloseActions, CloseAllReachesEachWindowItselfEvenWhenTitlesRepeat) {
     const WindowId hiddenSame = open({"Untitled - Notepad", notepad, false});
     state.exclusions.windows.append({text(excluded), "Shopping list", ""});
 
-    EXPECT_TRUE(actions.closeAllWindows(0));
+    EXPECT_TRUE(actions.closeAllWindows());
 
     // Both listed windows get their request; the excluded and the hidden one of the same title
     // are not touched.
@@ -60,11 +60,11 @@ TEST_F(CloseActions, CloseAllSkipsProtectedApplicationsInApplicationMode) {
     const WindowId doc = open(word, "Doc");
     state.exclusions.applications.append({"C:\\WINDOWS\\notepad.exe", "--------"});
 
-    EXPECT_TRUE(actions.closeAllWindows(0));
+    EXPECT_TRUE(actions.closeAllWindows());
     EXPECT_EQ(closeRequests(note), 1);  // by window, the application exclusion protects nothing
 
     options.exclusionMode = static_cast<std::int32_t>(ExclusionMode::ByApplication);
-    EXPECT_TRUE(actions.closeAllWindows(0));
+    EXPECT_TRUE(actions.closeAllWindows());
     EXPECT_EQ(closeRequests(note), 1);
     EXPECT_EQ(closeRequests(doc), 2);
 }
@@ -78,12 +78,12 @@ TEST_F(CloseActions, CloseActiveClosesTheTargetOnceAndItsApplicationWhenCascadin
     machine.windows.setForeground(doc2);
     recordCloseOrder();
 
-    EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::Hotkey, 0));
+    EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::Hotkey));
     EXPECT_EQ(closeOrder, (std::vector<WindowId>{doc2}));  // the cascade is off by default
 
     closeOrder.clear();
     options.closeParentWindows = true;
-    EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::Hotkey, 0));
+    EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::Hotkey));
     // The target, then the rest of its application from the end of the list; the target gets
     // no second request, which would make an application that asks "save changes?" ask twice.
     EXPECT_EQ(closeOrder, (std::vector<WindowId>{doc2, doc1, doc3}));
@@ -97,7 +97,7 @@ TEST_F(CloseActions, CloseActiveLeavesTheDesktopUntitledAndInvisibleWindowsAlone
     const WindowId invisible = open({"Invisible", notepad, false});
     for (WindowId target : {desktopWindow, untitled, invisible, WindowId{}}) {
         machine.windows.setForeground(target);
-        EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::Hotkey, 0));
+        EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::Hotkey));
     }
     EXPECT_EQ(machine.windows.counts().postCloseRequest, 0);
 }
@@ -107,13 +107,13 @@ TEST_F(CloseActions, CloseActiveFromThePanicButtonTakesTheWindowWorkedInBefore_A
     const WindowId front = open(word, "In front");
     links.lastActive = worked;
     machine.windows.setForeground(front);
-    EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::PanicButton, 0));
+    EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::PanicButton));
     EXPECT_EQ(closeRequests(worked), 1);
     EXPECT_EQ(closeRequests(front), 0);
 
     // No panic window recorded: a hotkey still acts on the window in front.
     links.panicHandle = WindowId{};
-    EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::Hotkey, 0));
+    EXPECT_TRUE(actions.closeActiveWindow(ActivationSource::Hotkey));
     EXPECT_EQ(closeRequests(front), 1);
     EXPECT_EQ(closeRequests(worked), 1);
 }
@@ -125,7 +125,7 @@ TEST_F(CloseActions, AnUnexpectedFailureStopsTheActionAndAnswersFalse) {
     machine.windows.beforeEachCall = [&](std::string_view call, WindowId) {
         if (call == "postCloseRequest" && ++posted == 1) throw InjectedFault();
     };
-    EXPECT_FALSE(actions.closeAllWindows(0));
+    EXPECT_FALSE(actions.closeAllWindows());
     EXPECT_EQ(machine.windows.counts().postCloseRequest, 1);  // stopped at the first request
 }
 

@@ -25,7 +25,7 @@ protected:
 
     void hideAll() {
         engine.inventory().refreshInventory();
-        engine.actions().hideAllWindows(0);
+        engine.actions().hideAllWindows();
         ASSERT_EQ(state.hiddenWindows.entries().size(), 2u);
     }
     std::string recordText() { return machine.files.readFile(kPath).value_or("(none)"); }

@@ -22,7 +22,7 @@ TEST_F(HideActions, HideAllHidesAndRecordsEveryListedWindowTopOfTheZOrderFirst) 
     const WindowId top = open(notepad, "Top");
     open({"Already hidden", word, false});
 
-    EXPECT_TRUE(actions.hideAllWindows(kHide));
+    EXPECT_TRUE(actions.hideAllWindows());
 
     EXPECT_TRUE(machine.windows.visibleWindows().empty());
     EXPECT_EQ(hiddenHandles(), (std::vector<std::string>{text(top), text(middle), text(bottom)}));
@@ -33,7 +33,7 @@ TEST_F(HideActions, HideAllHidesAndRecordsEveryListedWindowTopOfTheZOrderFirst) 
 
 TEST_F(HideActions, HideAllWithNothingToHideRecordsNothing) {
     open({"", notepad});
-    EXPECT_TRUE(actions.hideAllWindows(kHide));
+    EXPECT_TRUE(actions.hideAllWindows());
     EXPECT_TRUE(state.hiddenWindows.empty());
 }
 
@@ -45,7 +45,7 @@ TEST_F(HideActions, HideAllSkipsExcludedWindowsByTheMode) {
     state.exclusions.applications.append({"c:\\windows\\NOTEPAD.EXE", "--------"});
 
     // By window, an application exclusion alone protects nothing.
-    EXPECT_TRUE(actions.hideAllWindows(kHide));
+    EXPECT_TRUE(actions.hideAllWindows());
     EXPECT_EQ(hiddenTitles(), (std::vector<std::string>{"Doc", "Note"}));
     EXPECT_TRUE(isVisible(kept));
 
@@ -53,7 +53,7 @@ TEST_F(HideActions, HideAllSkipsExcludedWindowsByTheMode) {
     // exclusion still keeps its window out of the inventory.
     engine.hiddenWindows().restoreWindows();
     options.exclusionMode = static_cast<std::int32_t>(ExclusionMode::ByApplication);
-    EXPECT_TRUE(actions.hideAllWindows(kHide));
+    EXPECT_TRUE(actions.hideAllWindows());
     EXPECT_EQ(hiddenTitles(), (std::vector<std::string>{"Doc"}));
     EXPECT_TRUE(isVisible(note));
     EXPECT_TRUE(isVisible(kept));
@@ -128,12 +128,12 @@ std::vector<platform::WindowId> threeApplications(SimDesktop& desk) {
 }
 
 TEST(HideFailures, HideAllNeverLeavesAHiddenWindowUnrecorded) {
-    failAtEveryStep(threeApplications, [](SimDesktop& desk) { return desk.engine.actions().hideAllWindows(kHide); });
+    failAtEveryStep(threeApplications, [](SimDesktop& desk) { return desk.engine.actions().hideAllWindows(); });
 }
 
 TEST(HideFailures, HideActiveWithItsCascadeNeverLeavesAHiddenWindowUnrecorded) {
     failAtEveryStep(threeApplications, [](SimDesktop& desk) {
-        return desk.engine.actions().hideActiveApplication(ActivationSource::Hotkey, kHide);
+        return desk.engine.actions().hideActiveApplication(ActivationSource::Hotkey);
     });
 }
 
@@ -143,7 +143,7 @@ TEST_F(HideActions, AFailedHideShowsItsWindowAgainAndTheOthersStillGo) {
     options.alwaysHidePanicButton = true;
     links.failingCall = "hideOwnWindowsFromDesktop";
 
-    EXPECT_TRUE(actions.hideAllWindows(kHide));
+    EXPECT_TRUE(actions.hideAllWindows());
 
     // Each hide failed before its window went: shown (and activated) again, the tray icon back.
     EXPECT_TRUE(isVisible(top));
@@ -160,7 +160,7 @@ TEST_F(HideActions, AWindowThatVanishedBeforeItsHideIsStillRecorded) {
         if (call == "showWindow" && window == leaving) machine.windows.destroy(leaving);
     };
 
-    EXPECT_TRUE(actions.hideAllWindows(kHide));
+    EXPECT_TRUE(actions.hideAllWindows());
 
     EXPECT_EQ(hiddenHandles(), (std::vector<std::string>{text(leaving), text(stays)}));
     EXPECT_FALSE(isVisible(stays));
@@ -181,7 +181,7 @@ TEST_F(HideActions, HideActiveHidesTheForegroundApplicationFromTheListAsLastRefr
     const WindowId untitledDoc = open({"", word});
     machine.windows.setForeground(doc2);
 
-    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
+    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey));
 
     // The target first, then its application's other windows from the end of the list.
     EXPECT_EQ(hiddenHandles(), (std::vector<std::string>{text(doc2), text(doc1), text(doc3)}));
@@ -193,7 +193,7 @@ TEST_F(HideActions, HideActiveHidesTheForegroundApplicationFromTheListAsLastRefr
     // Without the cascade only the target goes.
     options.hideParentWindows = false;
     machine.windows.setForeground(note);
-    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
+    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey));
     EXPECT_FALSE(isVisible(note));
     EXPECT_TRUE(isVisible(otherNote));
 }
@@ -223,8 +223,7 @@ TEST_F(HideActions, EveryHideNamesTheWindowsItMayTakeBeforeTheFirstGoes) {
         links.announcedHides.clear();
         options.hideParentWindows = c.hideParent;
         machine.windows.setForeground(doc2);
-        EXPECT_TRUE(c.hideAll ? actions.hideAllWindows(kHide)
-                              : actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
+        EXPECT_TRUE(c.hideAll ? actions.hideAllWindows() : actions.hideActiveApplication(ActivationSource::Hotkey));
         std::vector<std::string> expected;
         for (WindowId window : c.announced) expected.push_back(text(window));
         ASSERT_EQ(links.announcedHides.size(), 1u);
@@ -236,8 +235,8 @@ TEST_F(HideActions, EveryHideNamesTheWindowsItMayTakeBeforeTheFirstGoes) {
     // Nothing to hide, nothing announced.
     links.announcedHides.clear();
     for (WindowId window : {doc1, note, doc2}) machine.windows.setVisible(window, false);
-    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
-    EXPECT_TRUE(actions.hideAllWindows(kHide));
+    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey));
+    EXPECT_TRUE(actions.hideAllWindows());
     EXPECT_TRUE(links.announcedHides.empty());
 }
 
@@ -264,7 +263,7 @@ TEST_F(HideActions, HideActiveTakesTheForegroundWindowUnlessThePanicButtonStarte
         machine.windows.setForeground(front);
         links.panicHandle = c.myHandle;
         links.lastActive = worked;
-        EXPECT_TRUE(actions.hideActiveApplication(c.sender, kHide));
+        EXPECT_TRUE(actions.hideActiveApplication(c.sender));
         EXPECT_EQ(hiddenHandles(), std::vector<std::string>{text(c.expected)});
     }
 }
@@ -277,7 +276,7 @@ TEST_F(HideActions, HideActiveLeavesTheDesktopUntitledInvisibleAndOwnWindowsAlon
     const WindowId own = open(word, links.caption);
     for (WindowId target : {desktopWindow, untitled, invisible, cache, own, WindowId{}}) {
         machine.windows.setForeground(target);
-        EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
+        EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey));
     }
     EXPECT_TRUE(state.hiddenWindows.empty());
     EXPECT_EQ(machine.windows.counts().showWindow, 0);
@@ -291,12 +290,12 @@ TEST_F(HideActions, HideActiveHidesAnExcludedTargetButTheCascadeOnlyReachesListe
     engine.inventory().refreshInventory();
 
     machine.windows.setForeground(doc);
-    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
+    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey));
     EXPECT_EQ(hiddenTitles(), (std::vector<std::string>{"Doc"}));
     EXPECT_TRUE(isVisible(keptByWindow));
 
     machine.windows.setForeground(keptByWindow);
-    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
+    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey));
     EXPECT_EQ(hiddenTitles(), (std::vector<std::string>{"Doc", "Kept"}));
 }
 
@@ -304,7 +303,7 @@ TEST_F(HideActions, HideActiveClosesTheMainWindowFirst) {
     const WindowId doc = open(word, "Doc");
     links.mainWindowVisible = true;
     machine.windows.setForeground(doc);
-    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey, kHide));
+    EXPECT_TRUE(actions.hideActiveApplication(ActivationSource::Hotkey));
     EXPECT_EQ(links.log, (std::vector<std::string>{"closeMainWindow"}));
     EXPECT_FALSE(isVisible(doc));
 }
@@ -314,12 +313,12 @@ TEST_F(HideActions, ShowHideWindowRefusesThePanicButtonAndAnswersThePreviousVisi
     const WindowId doc = open(word, "Doc");
     links.panicHandle = panic;
 
-    EXPECT_FALSE(actions.showHideWindow(kHide, panic));
+    EXPECT_FALSE(actions.showHideWindow(ShowFlag::Hide, panic));
     EXPECT_TRUE(isVisible(panic));
-    EXPECT_TRUE(actions.showHideWindow(kHide, doc));
-    EXPECT_FALSE(actions.showHideWindow(kHide, doc));  // already hidden
+    EXPECT_TRUE(actions.showHideWindow(ShowFlag::Hide, doc));
+    EXPECT_FALSE(actions.showHideWindow(ShowFlag::Hide, doc));  // already hidden
     EXPECT_FALSE(isVisible(doc));
-    EXPECT_FALSE(actions.showHideWindow(kHide, WindowId{}));
+    EXPECT_FALSE(actions.showHideWindow(ShowFlag::Hide, WindowId{}));
 }
 
 TEST_F(HideActions, EveryShowSwitchesTheMuteOffAndLiftsTheLockWhenSoConfigured) {
@@ -328,7 +327,7 @@ TEST_F(HideActions, EveryShowSwitchesTheMuteOffAndLiftsTheLockWhenSoConfigured) 
     options.muteAudio = true;
     options.disableCtrlAltDel = true;
 
-    EXPECT_TRUE(actions.showHideWindow(kShow, doc));
+    EXPECT_TRUE(actions.showHideWindow(ShowFlag::Show, doc));
     EXPECT_TRUE(isVisible(doc));
     EXPECT_EQ(machine.windows.foreground(), doc);
     EXPECT_EQ(links.log,
@@ -337,7 +336,7 @@ TEST_F(HideActions, EveryShowSwitchesTheMuteOffAndLiftsTheLockWhenSoConfigured) 
     links.log.clear();
     options.muteAudio = false;
     options.disableCtrlAltDel = false;
-    EXPECT_TRUE(actions.showHideWindow(kHide, doc));
+    EXPECT_TRUE(actions.showHideWindow(ShowFlag::Hide, doc));
     EXPECT_EQ(links.log, (std::vector<std::string>{"hideOwnWindowsFromDesktop"}));
 }
 

@@ -28,7 +28,7 @@ TEST_F(Restore, RestoreShowsEveryWindowInTheOrderOfHidingThenEmptiesAndRefreshes
     const WindowId bottom = open(notepad, "Bottom");
     const WindowId middle = open(word, "Middle");
     const WindowId top = open(notepad, "Top");
-    ASSERT_TRUE(engine.actions().hideAllWindows(kHide));
+    ASSERT_TRUE(engine.actions().hideAllWindows());
     options.muteAudio = true;
     links.log.clear();
     recordShows();
@@ -70,9 +70,9 @@ TEST_F(Restore, NoHideActionTakesAWindowThatRestoreWouldNotBringBack) {
     const WindowId cache = open(word, "Cache Manager");
     const WindowId doc = open(word, "Doc");
     engine.inventory().refreshInventory();
-    ASSERT_TRUE(engine.actions().hideAllWindows(kHide));
+    ASSERT_TRUE(engine.actions().hideAllWindows());
     machine.windows.setForeground(cache);
-    ASSERT_TRUE(engine.actions().hideActiveApplication(ActivationSource::Hotkey, kHide));
+    ASSERT_TRUE(engine.actions().hideActiveApplication(ActivationSource::Hotkey));
     selectVisible("Cache Manager");
     exclusionPage.hideSelectedWindow();
 
@@ -123,7 +123,7 @@ TEST_F(Restore, IsExitingShowsEveryWindowAndKeepsTheList) {
 TEST_F(Restore, ARestoreThatFailsHalfWayKeepsEveryEntryForTheNextAttempt) {
     const WindowId note = open(notepad, "Note");
     const WindowId doc = open(word, "Doc");
-    ASSERT_TRUE(engine.actions().hideAllWindows(kHide));
+    ASSERT_TRUE(engine.actions().hideAllWindows());
     // The caption read before the second show fails unexpectedly.
     int captionReads = 0;
     links.beforeCaption = [&] {

@@ -40,7 +40,7 @@ public:
 
     Desk desk() const { return {machine.windows.visibleWindows(), machine.windows.foreground()}; }
     void hideAll() {
-        ASSERT_TRUE(engine.actions().hideAllWindows(kHide));
+        ASSERT_TRUE(engine.actions().hideAllWindows());
         ASSERT_FALSE(state.hiddenWindows.empty());
     }
     // Four windows of two programs, interleaved in the stack, bottom first: the top one is active.
@@ -174,7 +174,7 @@ TEST_F(StackingOrder, TwoHidesComeBackFirstHidesWindowsOnTop) {
     const WindowId report = w[3];
     options.hideParentWindows = true;
     engine.inventory().refreshInventory();
-    ASSERT_TRUE(engine.actions().hideActiveApplication(ActivationSource::Hotkey, kHide));  // Word's windows
+    ASSERT_TRUE(engine.actions().hideActiveApplication(ActivationSource::Hotkey));  // Word's windows
     hideAll();  // then Notepad's
     engine.hiddenWindows().restoreWindows();
     EXPECT_EQ(desk(), (Desk{{w[3], w[1], w[2], w[0]}, report}));

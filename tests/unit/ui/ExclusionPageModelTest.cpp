@@ -147,7 +147,7 @@ TEST_F(ExclusionPage, ABrowsedFullPathDoesNotProtectAWindowKnownByItsFileNameOnl
     page.addApplicationExclusionFromFile();
     options.exclusionMode = static_cast<std::int32_t>(ExclusionMode::ByApplication);
 
-    ASSERT_TRUE(engine.actions().hideAllWindows(kHide));
+    ASSERT_TRUE(engine.actions().hideAllWindows());
 
     EXPECT_EQ(state.hiddenWindows.size(), 1u);
     EXPECT_FALSE(isVisible(game));
