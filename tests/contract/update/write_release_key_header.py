@@ -7,9 +7,9 @@ import sys
 from pathlib import Path
 
 tool_path = Path(__file__).resolve().parents[3] / "scripts" / "release-sign.py"
-spec = importlib.util.spec_from_file_location("release_sign", tool_path)
-release_sign = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(release_sign)
+tool_module = importlib.util.spec_from_file_location("release_sign", tool_path)
+release_sign = importlib.util.module_from_spec(tool_module)
+tool_module.loader.exec_module(release_sign)
 
 key_file, header = sys.argv[1], Path(sys.argv[2])
 installer = b"MZ an installer of the test release\r\n\x00\xff"
